@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# with-wine.sh BUILD_DIR COMMAND [ARGS...]
+# Runs COMMAND with a private Wine prefix inside BUILD_DIR (created on first
+# use, after the packages are installed), one persistent wineserver for the
+# whole command, and an X display: Xvfb at 1024x768 when DISPLAY is unset.
+# Afterwards it stops exactly the processes it started.
+set -euo pipefail
+
+build=$(realpath -m "$1"); shift
+mkdir -p "$build"
+export WINEPREFIX="$build/wineprefix"
+export WINEARCH=win32
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+started=()
+cleanup() {
+  local i
+  for (( i=${#started[@]}-1; i>=0; i-- )); do
+    kill "${started[$i]}" 2>/dev/null || true
+    wait "${started[$i]}" 2>/dev/null || true
+  done
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  dispfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dispfile" >/dev/null 2>&1 &
+  started+=($!)
+  for _ in $(seq 100); do [ -s "$dispfile" ] && break; sleep 0.1; done
+  [ -s "$dispfile" ] || { echo "with-wine: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$dispfile")"
+  rm -f "$dispfile"
+fi
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "with-wine: creating the Wine prefix $WINEPREFIX"
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w
+fi
+
+# One persistent server for the run; a second one for the same prefix exits
+# at once, so concurrent runs share the first.
+wineserver -p -f >/dev/null 2>&1 &
+started+=($!)
+
+"$@"
