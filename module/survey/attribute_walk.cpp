@@ -1,0 +1,30 @@
+/* attribute_walk.cpp - slot walk and classification of SMART attributes. */
+#include "attribute_walk.h"
+
+namespace {
+
+enum { ENTRY_ID = 0, ENTRY_FLAGS = 1, ENTRY_VALUE = 3 };
+enum : uint8_t { FLAG_PRE_FAILURE = 0x01, FLAG_ONLINE = 0x02 };
+
+} // namespace
+
+int WalkAttributes(const uint8_t *dataSector, const uint8_t *thresholdSector,
+                   SmartAttribute *attributes)
+{
+    int count = 0;
+    for (int slot = 0; slot < SMART_ATTRIBUTE_SLOTS; ++slot) {
+        const uint8_t *entry = dataSector + SMART_DATA_FIRST_ENTRY + SMART_ENTRY_SIZE * slot;
+        if (entry[ENTRY_ID] == 0)
+            continue;
+        SmartAttribute &a = attributes[count++];
+        a.slot = slot;
+        a.id = entry[ENTRY_ID];
+        a.flags = entry[ENTRY_FLAGS];
+        a.value = entry[ENTRY_VALUE];
+        a.threshold = thresholdSector[SMART_THRESHOLD_OF_SLOT + SMART_ENTRY_SIZE * slot];
+        a.preFailure = (a.flags & FLAG_PRE_FAILURE) != 0;
+        a.online = (a.flags & FLAG_ONLINE) != 0;
+        a.failed = a.threshold >= a.value;
+    }
+    return count;
+}

@@ -1,0 +1,60 @@
+/* survey_sinks.cpp - interface lines, section opening and key names shared
+ * by the survey steps. */
+#include "survey_sinks.h"
+
+#include "entry/run_flags.h"
+#include "output/html_writer.h"
+#include "output/list_sink.h"
+#include "resource.h"
+#include "strings/local_strings.h"
+#include "survey.h"
+
+namespace {
+
+enum { SECTION_HEADING_LEVEL = 3 };
+
+} // namespace
+
+void FormatInterfaceLines(InterfaceLines *lines)
+{
+    const int version[2] = {SmartVersionInfo.bVersion, SmartVersionInfo.bRevision};
+    lines->identifySupported = (SmartVersionInfo.fCapabilities & CAP_ATA_ID_CMD) != 0;
+    lines->commandSetSupported = (SmartVersionInfo.fCapabilities & CAP_SMART_CMD) != 0;
+    FormatReportLine(lines->version, sizeof lines->version, LoadLocalString(IDS_SMART_VERSION),
+                     version, 2);
+    CopyReportLine(lines->identify, sizeof lines->identify,
+                   LoadLocalString(lines->identifySupported ? IDS_IDENTIFY_SUPPORTED
+                                                            : IDS_IDENTIFY_UNSUPPORTED));
+    CopyReportLine(lines->commandSet, sizeof lines->commandSet,
+                   LoadLocalString(lines->commandSetSupported ? IDS_CMDSET_SUPPORTED
+                                                              : IDS_CMDSET_UNSUPPORTED));
+}
+
+void ReportInterfaceLines(const InterfaceLines &lines)
+{
+    if (bHtmlReport) {
+        HtmlTableRow(&g_Context, lines.version);
+        HtmlTableRow(&g_Context, lines.identify);
+        HtmlTableRow(&g_Context, lines.commandSet);
+    }
+    if (bListReport) {
+        ReportText(&g_Context, lines.version);
+        ReportText(&g_Context, lines.identify);
+        ReportText(&g_Context, lines.commandSet);
+    }
+}
+
+void OpenLineSection(UINT headingId)
+{
+    if (bHtmlReport) {
+        ReportHtmlBlock(&g_Context, LoadLocalString(headingId), SECTION_HEADING_LEVEL);
+        HtmlTableBegin(&g_Context, 0, NULL);
+    }
+    if (bListReport)
+        ReportHeading(&g_Context, LoadLocalString(headingId));
+}
+
+void FormatKeyName(char *key, const char *keyFormat, int drive, int attributeId)
+{
+    wsprintfA(key, keyFormat, drive, attributeId);
+}
