@@ -23,4 +23,11 @@ int HtmlTableRow(ModuleContext *ctx, const char *row);
 int HtmlSplitRow(ModuleContext *ctx, char *row);
 int HtmlTableEnd(ModuleContext *ctx);
 
+/* The snippet that opens a heading of level 1..7, and the one that closes
+ * it followed by the line end ("\r\n<hr>\r\n<br>\r\n" after level 1).
+ * ReportHtmlBlock writes its headings with them; ReportHeading too, when it
+ * writes a long heading in pieces. */
+void HtmlHeadingOpen(ModuleContext *ctx, int level);
+void HtmlHeadingClose(ModuleContext *ctx, int level);
+
 #endif

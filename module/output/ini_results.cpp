@@ -1,0 +1,30 @@
+/* ini_results.cpp - result keys of section "Settings" of the INI results
+ * file szOutputFile, written through the platform's profile-file calls,
+ * which keep every other key and section of the file as it was. */
+#include "ini_results.h"
+
+#include "module_context.h"
+
+namespace {
+
+const char kResultsSection[] = "Settings";
+
+enum { FLAG_TEXT_SIZE = 36 };
+
+} // namespace
+
+BOOL WriteResultString(const char *key, const char *value)
+{
+    /* The profile call deletes the key for a null value and the whole
+     * section for a null key; a results writer must never remove anything. */
+    if (!key || !value)
+        return FALSE;
+    return WritePrivateProfileStringA(kResultsSection, key, value, g_Context.szOutputFile);
+}
+
+BOOL WriteResultFlag(const char *key, DWORD value)
+{
+    char text[FLAG_TEXT_SIZE];
+    wsprintfA(text, "%lu", (unsigned long)value);
+    return WriteResultString(key, text);
+}
