@@ -1,0 +1,29 @@
+# check_exports.cmake - fails unless every name in NAMES is in the export
+# table of FILE, exactly as written (so "WndProc", not "WndProc@16").
+#   cmake -DOBJDUMP=<objdump> -DFILE=<dll or exe> "-DNAMES=a;b" -P check_exports.cmake
+cmake_minimum_required(VERSION 3.21)
+
+if(NOT EXISTS "${FILE}")
+  message(FATAL_ERROR "${FILE} does not exist (not built yet?)")
+endif()
+execute_process(COMMAND "${OBJDUMP}" -p "${FILE}" OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} -p ${FILE} failed: ${rc}")
+endif()
+
+# The names are the last word of the lines of the name pointer table.
+string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[^\n]*\n)*)" table "${dump}")
+set(table "${CMAKE_MATCH_1}")
+string(REGEX MATCHALL "[^ \t\n]+\n" words "${table}")
+set(exported "")
+foreach(word ${words})
+  string(STRIP "${word}" word)
+  list(APPEND exported "${word}")
+endforeach()
+
+foreach(name ${NAMES})
+  if(NOT name IN_LIST exported)
+    message(FATAL_ERROR "${FILE} does not export ${name}; its exports: ${exported}")
+  endif()
+endforeach()
+message(STATUS "${FILE} exports ${NAMES}")
