@@ -44,4 +44,10 @@ fi
 wineserver -p -f >/dev/null 2>&1 &
 started+=($!)
 
+# Start the prefix's background processes (services, device drivers, the
+# desktop) now, with no terminal or pipe of ours: started later by a test,
+# they would inherit its output pipe and CTest would wait for them forever.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 || true
+
 "$@"

@@ -1,0 +1,29 @@
+/* path_rules.cpp - folder of a path and a bounded folder + file join. */
+#include "path_rules.h"
+
+#include <string.h>
+
+size_t FolderPrefixLength(const char *path)
+{
+    const char *lastBackslash = strrchr(path, '\\');
+    return lastBackslash ? (size_t)(lastBackslash - path) + 1 : 0;
+}
+
+int JoinFolderAndFile(char *result, size_t resultSize, const char *path, size_t folderLength,
+                      const char *fileName)
+{
+    if (resultSize == 0)
+        return 1;
+    size_t used = 0;
+    int cut = 0;
+    for (size_t i = 0; i < folderLength; ++i) {
+        if (used + 1 >= resultSize) { cut = 1; break; }
+        result[used++] = path[i];
+    }
+    for (const char *p = fileName; *p && !cut; ++p) {
+        if (used + 1 >= resultSize) { cut = 1; break; }
+        result[used++] = *p;
+    }
+    result[used] = '\0';
+    return cut;
+}

@@ -1,0 +1,17 @@
+/* path_rules.h - where the folder part of a Windows path ends. Plain logic. */
+#ifndef TALVIDRA_PATH_RULES_H
+#define TALVIDRA_PATH_RULES_H
+
+#include <stddef.h>
+
+/* Length of the folder of path including its last backslash; 0 when the
+ * path holds no backslash (the file then lies in the current folder). */
+size_t FolderPrefixLength(const char *path);
+
+/* Writes the first folderLength characters of path followed by fileName
+ * into result (resultSize bytes, always terminated). Returns 0 when all of
+ * it fit, 1 when the result was cut. */
+int JoinFolderAndFile(char *result, size_t resultSize, const char *path, size_t folderLength,
+                      const char *fileName);
+
+#endif
