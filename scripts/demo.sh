@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# demo.sh - the main job on the bundled sample machine: installs the packages,
+# builds, and runs the module (simulated SMART driver) on
+# examples/machines/nt-sample.ini (or the drive-set file given as the first
+# argument) into the host's edit control, an HTML file and an INI results
+# file. The reports are left in build/demo/ and the text report is printed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$(pwd)
+
+scripts/install-deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default
+
+machine=$(realpath "${1:-examples/machines/nt-sample.ini}")
+winpath() { local p; p=$(realpath -m "$1"); echo "Z:${p//\//\\}"; }
+
+mkdir -p build/demo
+scripts/with-wine.sh build wine build/bin/demo/DEMOHOST.EXE \
+  "$(winpath build/bin/sim/TALVIDRA.EXE)" "$(winpath build/demo)" \
+  "$(winpath "$machine")" "$(winpath examples/BRMRW32H.INI)"
+echo
+echo "Reports of $machine in $top/build/demo: report.txt, report.htm, results.ini"
