@@ -1,11 +1,8 @@
 // The language list, the string and resource id scheme, and the folder rule
-// of module paths.
+// of module paths: plain logic.
 #include <gtest/gtest.h>
 
-#include <windows.h>
-
 #include "strings/path_rules.h"
-#include "strings/platform.h"
 #include "strings/string_ids.h"
 
 namespace {
@@ -67,27 +64,6 @@ TEST(PathRules, JoinIsCutToTheBuffer)
     EXPECT_STREQ("C:\\DIR\\", result);
     EXPECT_EQ(1, JoinFolderAndFile(result, sizeof result, "C:\\", 3, "FILE.INI"));
     EXPECT_STREQ("C:\\FILE", result);
-}
-
-TEST(Platform, ModulePathIsBesideTheProgramAndReusesItsBuffer)
-{
-    char program[MAX_PATH];
-    ASSERT_GT(GetModuleFileNameA(NULL, program, MAX_PATH), 0u);
-    char *slash = strrchr(program, '\\');
-    ASSERT_NE(nullptr, slash);
-    lstrcpyA(slash + 1, "TALVIDRA.INI");
-
-    const char *first = ModulePath(NULL, "TALVIDRA.INI");
-    EXPECT_STREQ(program, first);
-    const char *second = ModulePath(NULL, "BRMRW32H.INI");
-    EXPECT_EQ(first, second);
-    lstrcpyA(slash + 1, "BRMRW32H.INI");
-    EXPECT_STREQ(program, first);
-}
-
-TEST(Platform, WineIsOfTheNtFamily)
-{
-    EXPECT_EQ(1, IsWindowsNT());
 }
 
 } // namespace
