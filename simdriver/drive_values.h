@@ -1,0 +1,41 @@
+/* drive_values.h - the values of a drive-set file read from their text:
+ * numbers (decimal or 0x hexadecimal), the failure modes, the register pair
+ * of Status, an Attr line and a whole sector written as hex digits.
+ * Plain logic, no Windows calls. Every parser returns 1 when it accepts the
+ * whole text and 0 otherwise; on 0 it leaves its result untouched, so the
+ * caller keeps the key's default. */
+#ifndef SIMDRIVER_DRIVE_VALUES_H
+#define SIMDRIVER_DRIVE_VALUES_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+/* How a drive answers one of its three SMART commands. */
+enum SimMode {
+    SIM_MODE_OK,   /* the command completes with the drive's data */
+    SIM_MODE_FAIL, /* the call returns FALSE */
+    SIM_MODE_ERROR /* the call succeeds, the driver reports an error, no data */
+};
+
+/* One Attr<k> line: ID FLAGS VALUE WORST THRESHOLD, each 0..255. */
+struct SimAttribute {
+    uint8_t id;
+    uint8_t flags;
+    uint8_t value;
+    uint8_t worst;
+    uint8_t threshold;
+};
+
+/* Decimal digits, or 0x / 0X and hex digits, surrounded by blanks at most;
+ * no sign. Values above maximum are refused. */
+int ParseNumber(const char *text, uint32_t maximum, uint32_t *value);
+/* ok, fail or error, in any case. */
+int ParseMode(const char *text, SimMode *mode);
+/* Two numbers 0..255 separated by blanks (Status=0x4F 0xC2). */
+int ParseRegisterPair(const char *text, uint8_t *low, uint8_t *high);
+/* Exactly five numbers 0..255 separated by blanks. */
+int ParseAttribute(const char *text, SimAttribute *attribute);
+/* Exactly 2 * sectorSize hex digits (either case), nothing else. */
+int ParseHexSector(const char *text, uint8_t *sector, size_t sectorSize);
+
+#endif

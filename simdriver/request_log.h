@@ -1,0 +1,34 @@
+/* request_log.h - the lines of the request log, which records every open,
+ * request and close the module sends to the simulated driver. Plain logic,
+ * no Windows calls. Each line ends in CR LF:
+ *
+ *   open <name> access=0x<hex> share=0x<hex> disposition=<n> -> ok|fail
+ *   ioctl <name> 0x<control code hex> in=<input length> out=<output length> <input bytes> -> ok|fail
+ *   close <name>
+ *
+ * Hex numbers are lower case without leading zeros (access=0xc0000000,
+ * share=0x3, 0x7c088); lengths and the disposition are decimal. The input
+ * bytes are two lower-case hex digits each, without spaces; a request
+ * without input bytes (length 0 or a null buffer) has no bytes field and no
+ * space for it ("in=0 out=24 -> ok"). Beyond SIM_LOG_MAX_INPUT_BYTES bytes
+ * the field ends in "...". ok means the call returned TRUE, also when the
+ * drive reported an error in the reply. <name> is the device name as the
+ * caller passed it (control characters shown as '?'), or "?" for a handle
+ * that is not open. */
+#ifndef SIMDRIVER_REQUEST_LOG_H
+#define SIMDRIVER_REQUEST_LOG_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+enum { SIM_LOG_LINE_SIZE = 1024, SIM_LOG_MAX_INPUT_BYTES = 256 };
+
+/* Each writes one whole line, terminated, into line (SIM_LOG_LINE_SIZE
+ * bytes) and returns its length without the terminator. */
+size_t FormatOpenLine(char *line, const char *name, uint32_t access, uint32_t share,
+                      uint32_t disposition, int ok);
+size_t FormatIoctlLine(char *line, const char *name, uint32_t controlCode, const uint8_t *in,
+                       uint32_t inLength, uint32_t outLength, int ok);
+size_t FormatCloseLine(char *line, const char *name);
+
+#endif

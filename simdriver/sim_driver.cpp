@@ -1,0 +1,182 @@
+/* sim_driver.cpp - the driver seam of the simulated build: the disk
+ * driver's SMART interface and the platform family played from a drive-set
+ * file, so the module can be run and tested on a machine without SMART
+ * drives. This file only does what needs the system: it finds and reads the
+ * drive-set file (afresh on every call, so a test may change it between two
+ * calls), keeps the fake handles, appends the request log and sets the last
+ * error; sim_calls.cpp decides every answer.
+ *
+ * The drive-set file is the one named by TALVIDRA_DRIVES, else DRIVES.INI in
+ * the folder of the running program. A missing or unreadable file is an
+ * empty drive set: family NT, no device. Only its first DRIVE_SET_LIMIT
+ * bytes are read. When TALVIDRA_DRIVES_LOG names a file, every open, request
+ * and close appends one line to it (request_log.h); the log is opened and
+ * closed for each line, and a log that cannot be written is skipped.
+ * DriverGetVersionEx is not logged. */
+#include "survey/driver_seam.h"
+
+#include "handle_table.h"
+#include "request_log.h"
+#include "sim_calls.h"
+#include "sim_errors.h"
+#include "drive_set.h"
+#include "strings/path_rules.h"
+
+static_assert(SIM_ERROR_SUCCESS == ERROR_SUCCESS, "error code");
+static_assert(SIM_ERROR_INVALID_FUNCTION == ERROR_INVALID_FUNCTION, "error code");
+static_assert(SIM_ERROR_FILE_NOT_FOUND == ERROR_FILE_NOT_FOUND, "error code");
+static_assert(SIM_ERROR_TOO_MANY_OPEN_FILES == ERROR_TOO_MANY_OPEN_FILES, "error code");
+static_assert(SIM_ERROR_ACCESS_DENIED == ERROR_ACCESS_DENIED, "error code");
+static_assert(SIM_ERROR_INVALID_HANDLE == ERROR_INVALID_HANDLE, "error code");
+static_assert(SIM_ERROR_NOT_READY == ERROR_NOT_READY, "error code");
+static_assert(SIM_ERROR_INVALID_PARAMETER == ERROR_INVALID_PARAMETER, "error code");
+static_assert(SIM_ERROR_INSUFFICIENT_BUFFER == ERROR_INSUFFICIENT_BUFFER, "error code");
+static_assert(SIM_ERROR_IO_DEVICE == ERROR_IO_DEVICE, "error code");
+
+namespace {
+
+/* Far more than a machine of many drives with whole sectors needs. */
+enum { DRIVE_SET_LIMIT = 256 * 1024 };
+char driveSetText[DRIVE_SET_LIMIT];
+
+/* The drive-set file's path; 0 when no file can be named (a variable or a
+ * program path too long for MAX_PATH). */
+int DriveSetPath(char path[MAX_PATH])
+{
+    const DWORD length = GetEnvironmentVariableA("TALVIDRA_DRIVES", path, MAX_PATH);
+    if (length >= MAX_PATH)
+        return 0;
+    if (length > 0)
+        return 1;
+    char program[MAX_PATH];
+    const DWORD programLength = GetModuleFileNameA(NULL, program, MAX_PATH);
+    if (programLength == 0 || programLength >= MAX_PATH)
+        return 0;
+    program[programLength] = '\0';
+    return !JoinFolderAndFile(path, MAX_PATH, program, FolderPrefixLength(program), "DRIVES.INI");
+}
+
+/* Reads the drive set into driveSetText; returns its length (0 when there
+ * is no file). */
+size_t ReadDriveSet()
+{
+    char path[MAX_PATH];
+    if (!DriveSetPath(path))
+        return 0;
+    HANDLE file = CreateFileA(path, GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    size_t length = 0;
+    DWORD got = 0;
+    while (length < DRIVE_SET_LIMIT &&
+           ReadFile(file, driveSetText + length, (DWORD)(DRIVE_SET_LIMIT - length), &got, NULL) &&
+           got > 0)
+        length += got;
+    CloseHandle(file);
+    return length;
+}
+
+void AppendLog(const char *line, size_t length)
+{
+    char path[MAX_PATH];
+    const DWORD pathLength = GetEnvironmentVariableA("TALVIDRA_DRIVES_LOG", path, MAX_PATH);
+    if (pathLength == 0 || pathLength >= MAX_PATH)
+        return;
+    HANDLE file = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    WriteFile(file, line, (DWORD)length, &written, NULL);
+    CloseHandle(file);
+}
+
+} // namespace
+
+HANDLE DriverCreateFile(LPCSTR name, DWORD access, DWORD share, DWORD disposition)
+{
+    SimDeviceId device;
+    DWORD error = SimOpenDevice(driveSetText, ReadDriveSet(), name, &device);
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    if (error == ERROR_SUCCESS) {
+        const uintptr_t value = AddOpenHandle(&device, name);
+        if (value)
+            handle = (HANDLE)value;
+        else
+            error = ERROR_TOO_MANY_OPEN_FILES;
+    }
+    char line[SIM_LOG_LINE_SIZE];
+    AppendLog(line, FormatOpenLine(line, name, access, share, disposition,
+                                   handle != INVALID_HANDLE_VALUE));
+    SetLastError(error);
+    return handle;
+}
+
+BOOL DriverIoControl(HANDLE device, DWORD controlCode, LPVOID in, DWORD inLength, LPVOID out,
+                     DWORD outLength, LPDWORD bytesReturned)
+{
+    const SimOpenHandle *open = FindOpenHandle((uintptr_t)device);
+    uint32_t returned = 0;
+    DWORD error = ERROR_INVALID_HANDLE;
+    if (open)
+        error = SimIoControl(driveSetText, ReadDriveSet(), &open->device, controlCode,
+                             (const uint8_t *)in, inLength, (uint8_t *)out, outLength, &returned);
+    if (bytesReturned)
+        *bytesReturned = returned;
+    char line[SIM_LOG_LINE_SIZE];
+    AppendLog(line, FormatIoctlLine(line, open ? open->name : "?", controlCode,
+                                    (const uint8_t *)in, inLength, outLength,
+                                    error == ERROR_SUCCESS));
+    SetLastError(error);
+    return error == ERROR_SUCCESS;
+}
+
+BOOL DriverCloseHandle(HANDLE device)
+{
+    const SimOpenHandle *open = FindOpenHandle((uintptr_t)device);
+    char line[SIM_LOG_LINE_SIZE];
+    AppendLog(line, FormatCloseLine(line, open ? open->name : "?"));
+    const BOOL closed = RemoveOpenHandle((uintptr_t)device);
+    SetLastError(closed ? ERROR_SUCCESS : ERROR_INVALID_HANDLE);
+    return closed;
+}
+
+BOOL DriverGetVersionEx(OSVERSIONINFOA *info)
+{
+    if (!info) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    /* Like the system call: only the two structure sizes it knows. */
+    if (info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOA) &&
+        info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOEXA)) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    const DWORD size = info->dwOSVersionInfoSize;
+    const int nt = LoadFamily(driveSetText, ReadDriveSet()) == SIM_FAMILY_NT;
+    ZeroMemory(info, size);
+    info->dwOSVersionInfoSize = size;
+    if (nt) { /* Windows XP Service Pack 3 */
+        info->dwMajorVersion = 5;
+        info->dwMinorVersion = 1;
+        info->dwBuildNumber = 2600;
+        info->dwPlatformId = VER_PLATFORM_WIN32_NT;
+        lstrcpynA(info->szCSDVersion, "Service Pack 3", sizeof info->szCSDVersion);
+    } else { /* Windows 98 Second Edition: the high word repeats the version */
+        info->dwMajorVersion = 4;
+        info->dwMinorVersion = 10;
+        info->dwBuildNumber = 0x040A08AE;
+        info->dwPlatformId = VER_PLATFORM_WIN32_WINDOWS;
+        lstrcpynA(info->szCSDVersion, " A", sizeof info->szCSDVersion);
+    }
+    if (size == sizeof(OSVERSIONINFOEXA)) {
+        OSVERSIONINFOEXA *extended = (OSVERSIONINFOEXA *)info;
+        extended->wServicePackMajor = nt ? 3 : 0;
+        extended->wProductType = nt ? VER_NT_WORKSTATION : 0;
+    }
+    SetLastError(ERROR_SUCCESS);
+    return TRUE;
+}
