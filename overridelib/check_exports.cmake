@@ -1,6 +1,6 @@
 # check_exports.cmake - fails unless every name in NAMES is in the export
 # table of FILE, exactly as written (so "WndProc", not "WndProc@16").
-#   cmake -DOBJDUMP=<objdump> -DFILE=<dll or exe> "-DNAMES=a;b" -P check_exports.cmake
+#   cmake -DOBJDUMP=<objdump> -DFILE=<dll or exe> -DNAMES=a,b -P check_exports.cmake
 cmake_minimum_required(VERSION 3.21)
 
 if(NOT EXISTS "${FILE}")
@@ -21,9 +21,10 @@ foreach(word ${words})
   list(APPEND exported "${word}")
 endforeach()
 
-foreach(name ${NAMES})
+string(REPLACE "," ";" names "${NAMES}")
+foreach(name ${names})
   if(NOT name IN_LIST exported)
     message(FATAL_ERROR "${FILE} does not export ${name}; its exports: ${exported}")
   endif()
 endforeach()
-message(STATUS "${FILE} exports ${NAMES}")
+message(STATUS "${FILE} exports ${names}")
