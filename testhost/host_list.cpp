@@ -1,0 +1,68 @@
+/* host_list.cpp - the host suite's list window: a multi-line edit control in
+ * a hidden window of the test's thread, whose handle the launch value W
+ * passes to the module. */
+#include "test_host.h"
+
+#include <stdio.h>
+
+namespace testhost {
+
+namespace {
+
+const char kFrameClass[] = "TalvidraTestHostList";
+
+void RegisterFrameClass()
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = kFrameClass;
+    RegisterClassA(&wc);  /* fails harmlessly once registered */
+}
+
+} // namespace
+
+HostList::HostList()
+{
+    RegisterFrameClass();
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    frame_ = CreateWindowExA(0, kFrameClass, "Test host list", WS_OVERLAPPEDWINDOW, 0, 0, 400,
+                             300, nullptr, nullptr, instance, nullptr);
+    edit_ = CreateWindowExA(0, "edit", "",
+                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL,
+                            0, 0, 400, 300, frame_, nullptr, instance, nullptr);
+}
+
+HostList::~HostList()
+{
+    if (frame_)
+        DestroyWindow(frame_);
+}
+
+std::string HostList::HandleText() const
+{
+    char text[16];
+    snprintf(text, sizeof text, "%08lX", (unsigned long)(UINT_PTR)edit_);
+    return text;
+}
+
+std::string HostList::Text() const
+{
+    int length = GetWindowTextLengthA(edit_);
+    std::string text(length + 1, '\0');
+    int copied = GetWindowTextA(edit_, &text[0], length + 1);
+    text.resize(copied > 0 ? copied : 0);
+    return text;
+}
+
+void HostList::SetText(const char *text)
+{
+    SetWindowTextA(edit_, text);
+}
+
+void HostList::SetLimit(UINT characters)
+{
+    SendMessageA(edit_, EM_SETLIMITTEXT, characters, 0);
+}
+
+} // namespace testhost

@@ -1,0 +1,223 @@
+/* test_host.h - the test stand-in for the host suite.
+ *
+ * Tests of a whole program use it as the host suite would: prepare the
+ * program's folder (the program, the mark-up INI, the module settings, a
+ * drive set, the override library), set the language in win.ini, own the
+ * edit control of the host-list mode, start the program with a command-line
+ * tail, answer and record the message boxes it shows, wait for its exit
+ * code, and read back what it wrote.
+ *
+ * Checks return ::testing::AssertionResult, so ASSERT_TRUE(...) reports the
+ * reason at the caller's line. */
+#ifndef TALVIDRA_TEST_HOST_H
+#define TALVIDRA_TEST_HOST_H
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "environment_block.h"
+
+namespace testhost {
+
+/* Files the host suite and the tests put into the module's folder. */
+extern const char kMarkupIni[];    /* "BRMRW32H.INI" */
+extern const char kSettingsIni[];  /* "TALVIDRA.INI" */
+extern const char kDrivesIni[];    /* "DRIVES.INI" */
+extern const char kOverrideDll[];  /* "OverrideText.DLL" */
+
+/* ---- Folders and files ---- */
+
+struct ProgramFolder {
+    std::string folder;   /* TEST_WORK_DIR\<name>, emptied first */
+    std::string program;  /* the program copied into it, same file name */
+};
+
+/* Empties (or creates) TEST_WORK_DIR\<name> and copies the program into it.
+ * With no name the folder is named after the running test. */
+::testing::AssertionResult PrepareProgramFolder(const char *programPath, ProgramFolder *out,
+                                                const char *name = nullptr);
+/* folder + "\" + name */
+std::string PathIn(const std::string &folder, const char *name);
+/* Writes the bytes as the whole file folder\name (replacing it). */
+::testing::AssertionResult WriteInto(const std::string &folder, const char *name,
+                                     const std::string &bytes);
+::testing::AssertionResult CopyInto(const std::string &folder, const char *sourcePath,
+                                    const char *name);
+::testing::AssertionResult WriteWholeFile(const std::string &path, const std::string &bytes);
+::testing::AssertionResult MakeFolder(const std::string &path);
+
+bool FileExists(const std::string &path);
+/* The names in the folder (files and folders), sorted. */
+std::vector<std::string> FolderEntries(const std::string &folder);
+/* The file's bytes; empty when it does not exist. */
+std::string ReadWholeFile(const std::string &path);
+/* GetPrivateProfileStringA with an empty default. */
+std::string ReadIniString(const std::string &file, const char *section, const char *key);
+bool IniHasKey(const std::string &file, const char *section, const char *key);
+/* The section's "key=value" lines, each ended by '\n'; empty when missing. */
+std::string ReadIniSection(const std::string &file, const char *section);
+/* String table entry id of a program file, as LoadStringA reads it. */
+std::string ProgramString(const char *programPath, unsigned id);
+
+/* ---- The host's settings in win.ini, section "BRMRWIN" ---- */
+
+/* value nullptr removes the key. */
+void WriteHostSetting(const char *key, const char *value);
+/* false when the key is absent. */
+bool ReadHostSetting(const char *key, std::string *value);
+void SetLanguage(int index);   /* CurrentLanguage */
+void RemoveLanguage();
+
+/* Keeps CurrentLanguage and SmallFont as they were at construction and puts
+ * them back (or removes them) at destruction: a fixture member. */
+class SavedHostSettings {
+public:
+    SavedHostSettings();
+    ~SavedHostSettings();
+    SavedHostSettings(const SavedHostSettings &) = delete;
+    SavedHostSettings &operator=(const SavedHostSettings &) = delete;
+
+private:
+    struct Saved {
+        bool present;
+        std::string value;
+    };
+    Saved language_, smallFont_;
+};
+
+/* ---- The host list: a multi-line edit control of the host ---- */
+
+/* A hidden window of the test's thread with a multi-line edit control. The
+ * module writes into it with edit-control messages, which the test host
+ * serves while it waits for the program. */
+class HostList {
+public:
+    HostList();
+    ~HostList();
+    HostList(const HostList &) = delete;
+    HostList &operator=(const HostList &) = delete;
+
+    HWND edit() const { return edit_; }
+    /* The handle as the launch value W wants it: 8 hexadecimal digits. */
+    std::string HandleText() const;
+    std::string Text() const;
+    void SetText(const char *text);
+    void SetLimit(UINT characters);  /* EM_SETLIMITTEXT */
+
+private:
+    HWND frame_ = nullptr;
+    HWND edit_ = nullptr;
+};
+
+/* ---- Message boxes of the program ---- */
+
+enum class BoxIcon { None, Error, Warning, Information, Question, Unknown };
+const char *BoxIconName(BoxIcon icon);
+
+struct MessageBoxSeen {
+    std::string text;          /* control 0xFFFF */
+    std::string caption;
+    BoxIcon icon;              /* Unknown when the drawn icon matched none */
+    bool hasOwner;
+    std::vector<int> buttons;  /* ids of the buttons present (IDOK, IDYES, ...) */
+    int defaultButton;         /* 0 when there is none */
+    int pressed;               /* the button the test host pressed */
+};
+
+std::ostream &operator<<(std::ostream &out, const MessageBoxSeen &box);
+
+/* Chooses the button to press: its id, or 0 for the default button. */
+using BoxAnswer = std::function<int(const MessageBoxSeen &)>;
+
+/* ---- Starting a program ---- */
+
+struct Launch {
+    std::string program;              /* path of the program file */
+    std::string tail;                 /* command line = "<program>" + blank + tail */
+    std::string currentDir;           /* empty: the program's folder */
+    std::vector<EnvSetting> env;      /* added to the test's environment, whose own
+                                         TALVIDRA_* variables are not passed on */
+    BoxAnswer answer;                 /* empty: press the default button */
+    bool shareConsole = false;        /* start in the test's console (UseSharedConsole);
+                                         otherwise the program has no console */
+    DWORD timeoutMs = 60000;          /* for each wait */
+};
+
+Launch LaunchOf(const std::string &program, const std::string &tail);
+
+/* A started program. Every wait serves the host's windows (the host list),
+ * records and answers the program's message boxes, and gives up after
+ * timeoutMs. A program still running at destruction is killed. */
+class Program {
+public:
+    explicit Program(const Launch &launch);
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    ::testing::AssertionResult Started() const;
+    /* Waits for the exit; on timeout kills the program and fails. */
+    ::testing::AssertionResult WaitForExit();
+    /* Waits until condition() holds; fails when the program ends first or
+     * the time runs out. what names the condition in the failure. */
+    ::testing::AssertionResult WaitUntil(const std::function<bool()> &condition,
+                                         const char *what);
+    /* A top-level window of this process with exactly this title, or nullptr. */
+    HWND FindWindowTitled(const char *title) const;
+    /* Waits for such a window and gives its handle. */
+    ::testing::AssertionResult WaitForWindow(const char *title, HWND *window);
+    /* Waits until count boxes have been seen (and answered). */
+    ::testing::AssertionResult WaitForBoxes(size_t count);
+
+    DWORD exitCode() const { return exitCode_; }
+    DWORD processId() const { return info_.dwProcessId; }
+    bool running() const;
+    const std::vector<MessageBoxSeen> &boxes() const { return boxes_; }
+
+private:
+    /* One round: serve the host's messages and the boxes; false once the
+     * program has ended. */
+    bool Serve(DWORD waitMs);
+    void Kill();
+
+    Launch launch_;
+    PROCESS_INFORMATION info_ = {};
+    std::string startError_;
+    DWORD exitCode_ = STILL_ACTIVE;
+    std::vector<MessageBoxSeen> boxes_;
+    std::vector<HWND> answered_;
+};
+
+struct RunResult {
+    bool finished = false;     /* started and ended by itself in time */
+    std::string error;         /* why not */
+    DWORD exitCode = STILL_ACTIVE;
+    std::vector<MessageBoxSeen> boxes;
+};
+
+/* Starts the program and waits for its exit. */
+RunResult Run(const Launch &launch);
+::testing::AssertionResult Finished(const RunResult &result);
+
+/* ---- The shared console (console programs) ---- */
+
+/* Gives the test process a console of its own (FreeConsole, AllocConsole),
+ * once; programs started with shareConsole use it, so _getch waits for a key
+ * sent here and what they print can be read from the screen. */
+::testing::AssertionResult UseSharedConsole();
+/* Blanks the screen, puts the cursor home and drops pending input. */
+void ClearConsole();
+/* A key press and release of the character, as the user types it. */
+::testing::AssertionResult SendConsoleKey(char key);
+/* The screen's rows without trailing blanks, each ended by '\n', without
+ * the blank rows at the end. */
+std::string ReadConsoleScreen();
+
+} // namespace testhost
+
+#endif

@@ -1,0 +1,217 @@
+/* launch_sinks_test.cpp - which sink a launch chooses: the module's own
+ * window, the host's edit control, an HTML or INI results file named by FN,
+ * and the hidden words with their fixed files. Only what the launch decides
+ * is checked here (exit code, boxes, window, which file or control receives
+ * the report); the report's content is tested elsewhere. */
+#include "launch_fixture.h"
+
+using namespace testhost;
+
+namespace {
+
+const char kOldContent[] = "old content that a deleted file no longer has\r\n";
+
+/* Text-list launches: the tail after W=. With W=0 the module opens its own
+ * window, with the host's control it writes there; FN (if any) stays unused. */
+struct ListCase {
+    const char *name;
+    const char *afterW;
+};
+
+const ListCase kListCases[] = {
+    {"SixFields", " X=0 Y=0 X2=0 Y2=0 A=0"},
+    {"SevenFieldsWithHtmlBit", " X=0 Y=0 X2=0 Y2=0 A=0 F=40000000"},
+    {"EightFieldsWithoutFileBit", " X=0 Y=0 X2=0 Y2=0 A=0 F=00000040 FN=unused.htm"},
+    {"TwoDigitA", " X=0 Y=0 X2=0 Y2=0 A=12 F=40000000 FN=unused.htm"},
+    {"FewBlanksAndLowerCaseHex", " X=ffff Y=0 X2=a Y2=0 A=0F=00000040FN=unused.htm"},
+};
+
+class LaunchListTest : public LaunchTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(LaunchListTest, ZeroWOpensTheWindow)
+{
+    Program program(LaunchWith(std::string("W=0") + GetParam().afterW));
+    ASSERT_TRUE(program.Started());
+
+    HWND window = nullptr;
+    ASSERT_TRUE(program.WaitForWindow(ModuleText(kWindowTitle).c_str(), &window));
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(program.WaitForExit());
+
+    EXPECT_EQ(0u, program.exitCode());
+    EXPECT_TRUE(program.boxes().empty()) << program.boxes()[0];
+    EXPECT_FALSE(FileExists(InFolder("unused.htm")));
+}
+
+TEST_P(LaunchListTest, HostControlReceivesTheReport)
+{
+    HostList list;
+    const std::string hostText = "held by the host\r\n";
+    list.SetText(hostText.c_str());
+
+    RunResult run = testhost::Run(LaunchWith("W=" + list.HandleText() + GetParam().afterW));
+
+    ASSERT_TRUE(Finished(run));
+    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_TRUE(run.boxes.empty()) << run.boxes[0];
+    std::string text = list.Text();
+    EXPECT_GT(text.size(), hostText.size()) << "the report is added to the control";
+    EXPECT_EQ(hostText, text.substr(0, hostText.size())) << "what the host held stays";
+    EXPECT_FALSE(FileExists(InFolder("unused.htm")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tails, LaunchListTest, ::testing::ValuesIn(kListCases),
+                         [](const ::testing::TestParamInfo<ListCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(LaunchTest, TulipOpensTheWindowInAnyCase)
+{
+    for (const char *word : {"tulip", "TULIP"}) {
+        SCOPED_TRACE(word);
+        Program program(LaunchWith(word));
+        HWND window = nullptr;
+        ASSERT_TRUE(program.WaitForWindow(ModuleText(kWindowTitle).c_str(), &window));
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(program.WaitForExit());
+        EXPECT_EQ(0u, program.exitCode());
+        EXPECT_TRUE(program.boxes().empty()) << program.boxes()[0];
+    }
+}
+
+/* File launches: eight fields with a file bit in F. */
+struct FileCase {
+    const char *name;
+    const char *flags;
+    bool html;  /* else INI results */
+};
+
+const FileCase kFileCases[] = {
+    {"Html", "40000000", true},
+    {"BothFileBitsMeanHtml", "60000000", true},
+    {"HtmlWithTabStopEcho", "C0000000", true},
+    {"HtmlLowBitsIgnored", "40FFFFFF", true},
+    {"Ini", "20000000", false},
+    {"IniLowBitsIgnored", "2000FFFF", false},
+};
+
+class LaunchFileTest : public LaunchTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(LaunchFileTest, ReportGoesIntoFn)
+{
+    const FileCase &c = GetParam();
+    ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, kOneDrive));
+    ASSERT_TRUE(WriteInto(dir_.folder, "report.out", "[Host]\r\nkept=1\r\n"));
+    std::vector<std::string> before = FolderEntries(dir_.folder);
+
+    RunResult run = testhost::Run(LaunchWith(std::string("W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=") + c.flags +
+                                   " FN=report.out"));
+
+    ASSERT_TRUE(Finished(run));
+    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_TRUE(run.boxes.empty()) << run.boxes[0];
+    EXPECT_EQ(before, FolderEntries(dir_.folder)) << "no other file is written";
+    std::string report = ReadWholeFile(InFolder("report.out"));
+    EXPECT_EQ("1", ReadIniString(InFolder("report.out"), "Host", "kept"))
+        << "a file launch adds to FN, it does not delete it first:\n" << report;
+    if (c.html) {
+        EXPECT_NE(std::string::npos, report.find("<html><body>\r\n")) << report;
+        EXPECT_EQ("", ReadIniSection(InFolder("report.out"), "Settings")) << report;
+    } else {
+        EXPECT_EQ(std::string::npos, report.find("<html>")) << report;
+        EXPECT_NE("", ReadIniSection(InFolder("report.out"), "Settings")) << report;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, LaunchFileTest, ::testing::ValuesIn(kFileCases),
+                         [](const ::testing::TestParamInfo<FileCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(LaunchTest, HtmlLaunchTwiceAppendsTheSecondReport)
+{
+    const std::string tail = "W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=40000000 FN=report.htm";
+    RunResult first = testhost::Run(LaunchWith(tail));
+    ASSERT_TRUE(Finished(first));
+    std::string once = ReadWholeFile(InFolder("report.htm"));
+    ASSERT_FALSE(once.empty());
+
+    RunResult second = testhost::Run(LaunchWith(tail));
+
+    ASSERT_TRUE(Finished(second));
+    EXPECT_EQ(0u, second.exitCode);
+    EXPECT_EQ(once + once, ReadWholeFile(InFolder("report.htm")));
+}
+
+TEST_F(LaunchTest, LongFnIsCutTo259Characters)
+{
+    /* The first 259 characters name a file in the test's folder; thousands
+     * more follow. */
+    std::string kept = dir_.folder + "\\";
+    kept.append(259 - kept.size(), 'n');
+    std::string fn = kept + std::string(5000, 'x');
+
+    RunResult run = testhost::Run(LaunchWith("W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=40000000 FN=" + fn));
+
+    ASSERT_TRUE(Finished(run));
+    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_TRUE(run.boxes.empty()) << run.boxes[0];
+    EXPECT_NE(std::string::npos, ReadWholeFile(kept).find("<html><body>"));
+}
+
+TEST_F(LaunchTest, LongFnThatNamesNoFileStillEndsWithZero)
+{
+    RunResult run = testhost::Run(LaunchWith("W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=20000000 FN=" +
+                                   std::string(8000, 'y')));
+
+    ASSERT_TRUE(Finished(run));
+    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_TRUE(run.boxes.empty()) << run.boxes[0];
+}
+
+/* "tulip2": an HTML report into output.htm of the current folder, deleted
+ * first, so a second run leaves one report. */
+TEST_F(LaunchTest, Tulip2ReplacesOutputHtmInTheCurrentFolder)
+{
+    std::string current = InFolder("current");
+    ASSERT_TRUE(MakeFolder(current));
+    std::string output = PathIn(current, "output.htm");
+    ASSERT_TRUE(WriteWholeFile(output, kOldContent));
+    Launch launch = LaunchWith("tulip2");
+    launch.currentDir = current;
+
+    RunResult first = testhost::Run(launch);
+
+    ASSERT_TRUE(Finished(first));
+    EXPECT_EQ(0u, first.exitCode);
+    EXPECT_TRUE(first.boxes.empty()) << first.boxes[0];
+    std::string once = ReadWholeFile(output);
+    EXPECT_EQ(std::string::npos, once.find(kOldContent)) << once;
+    EXPECT_EQ(0u, once.find("<html><body>\r\n")) << once;
+    EXPECT_FALSE(FileExists(InFolder("output.htm"))) << "not in the module's folder";
+
+    RunResult second = testhost::Run(launch);
+
+    ASSERT_TRUE(Finished(second));
+    EXPECT_EQ(once, ReadWholeFile(output));
+}
+
+/* "tulip3": INI results into c:\object.ini, deleted first. */
+TEST_F(LaunchTest, Tulip3ReplacesObjectIni)
+{
+    const std::string objectIni = "c:\\object.ini";
+    ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, kOneDrive));
+    ASSERT_TRUE(WriteWholeFile(objectIni, "[Old]\r\nbStale=1\r\n"));
+
+    RunResult run = testhost::Run(LaunchWith("TULIP3"));
+
+    std::string results = ReadWholeFile(objectIni);
+    DeleteFileA(objectIni.c_str());
+    ASSERT_TRUE(Finished(run));
+    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_TRUE(run.boxes.empty()) << run.boxes[0];
+    EXPECT_EQ(std::string::npos, results.find("bStale")) << results;
+    EXPECT_NE(std::string::npos, results.find("[Settings]")) << results;
+}
+
+} // namespace
