@@ -173,6 +173,11 @@ int DestroyMainWindow(ModuleContext *ctx)
     return 0;
 }
 
+/* The list keeps the stock variable-pitch font for either SmallFont value.
+ * The report's tab stops are converted with the list font's character width
+ * and the list scales them by that width once more, so a larger font would
+ * spread the attribute columns far beyond the window; with the stock font
+ * the table fits the default window. */
 void ApplyListFont(ModuleContext *ctx)
 {
     if (ctx->hFont)
