@@ -75,6 +75,6 @@ int BuildCopyCommand(char *command, size_t commandSize, const char *sourceFolder
     Append(&text, sourceFolder);
     Append(&text, "talvid*.*\" \"");
     Append(&text, shortDir);
-    Append(&text, "\\*.*\"");
+    Append(&text, "\\\"");
     return Finish(&text);
 }

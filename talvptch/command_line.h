@@ -5,7 +5,11 @@
  * With P the program's own folder (ending in a backslash) and S the short
  * form of the installation directory:
  *   del "S\talvid*.*"
- *   copy "Ptalvid*.*" "S\*.*"
+ *   copy "Ptalvid*.*" "S\"
+ * The copy names its destination as the folder itself (S and a backslash):
+ * every interpreter copies each file into it under its own name, while a
+ * wildcard destination ("S\*.*") is taken by some (Wine's among them) as
+ * one file name to join the sources into, and the copy fails.
  * Every path stands between double quotes, so blanks and the interpreter's
  * other special characters in it are taken literally; a double quote would
  * end the quoting and a percent sign would expand an environment variable,
@@ -21,7 +25,7 @@ enum {
     /* The longest command: the copy command with a 127-character P and a
      * 259-character S, its terminator included. */
     PATCH_COMMAND_SIZE = sizeof("copy \"") - 1 + (SYSDIR_TEXT_SIZE - 1) + sizeof("talvid*.*\" \"") - 1 +
-                         (SHORT_PATH_SIZE - 1) + sizeof("\\*.*\"") - 1 + 1
+                         (SHORT_PATH_SIZE - 1) + sizeof("\\\"") - 1 + 1
 };
 
 /* True when text may stand in a command line: it is not empty and holds no
