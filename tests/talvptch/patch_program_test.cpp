@@ -1,0 +1,481 @@
+// TALVPTCH.EXE as a user runs it: in a console shared with the test, with
+// the host suite's entries in the HKEY_LOCAL_MACHINE of the test prefix.
+// Each test writes the entries it needs and removes all of them again.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "test_host.h"
+#include "test_paths.h"
+
+namespace {
+
+using testhost::FolderEntries;
+using testhost::PathIn;
+using testhost::ProgramFolder;
+using testhost::ReadConsoleScreen;
+using testhost::ReadWholeFile;
+
+const char kMainKey[] = "Software\\Brindmoor\\Brindmoor for Windows";
+const char kVendorKey[] = "Software\\Brindmoor";
+const char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Brindmoor";
+const char kUninstallKey2[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Brindmor";
+
+const char kPrompt[] = "Press any key to quit...\n";
+const char kMarker[] = "Text already on the screen\n";
+
+struct RegValue {
+    const char *key;
+    const char *name;
+    DWORD type;
+    std::string data;  // stored as given (for strings: with a terminator)
+};
+
+RegValue Text(const char *key, const char *name, const std::string &text)
+{
+    return {key, name, REG_SZ, text + '\0'};
+}
+RegValue MainExePath(const std::string &text) { return Text(kMainKey, "MainExePath", text); }
+RegValue Uninstall(const std::string &text) { return Text(kUninstallKey, "UninstallString", text); }
+RegValue Uninstall2(const std::string &text) { return Text(kUninstallKey2, "UninstallString", text); }
+
+void RemoveEntries()
+{
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, kMainKey);
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, kVendorKey);
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, kUninstallKey);
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, kUninstallKey2);
+}
+
+::testing::AssertionResult WriteEntries(const std::vector<RegValue> &values)
+{
+    for (const RegValue &value : values) {
+        HKEY key;
+        LONG status = RegCreateKeyExA(HKEY_LOCAL_MACHINE, value.key, 0, NULL, 0, KEY_SET_VALUE,
+                                      NULL, &key, NULL);
+        if (status == ERROR_SUCCESS) {
+            status = RegSetValueExA(key, value.name, 0, value.type, (const BYTE *)value.data.data(),
+                                    (DWORD)value.data.size());
+            RegCloseKey(key);
+        }
+        if (status != ERROR_SUCCESS)
+            return ::testing::AssertionFailure() << "writing " << value.key << "\\" << value.name
+                                                 << " failed, error " << status;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Wide enough that no line of the program wraps, high enough that nothing
+// scrolls away.
+::testing::AssertionResult WidenConsole()
+{
+    HANDLE screen = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
+    const COORD size = {400, 200};
+    const BOOL ok = SetConsoleScreenBufferSize(screen, size);
+    const DWORD error = GetLastError();
+    CloseHandle(screen);
+    if (ok)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "SetConsoleScreenBufferSize failed, error " << error;
+}
+
+void WriteToConsole(const char *text)
+{
+    HANDLE screen = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
+    DWORD written = 0;
+    WriteConsoleA(screen, text, lstrlenA(text), &written, NULL);
+    CloseHandle(screen);
+}
+
+std::string NotInstalledText(const std::string &programFolder)
+{
+    return "\n-= ERROR =-\nUnable to locate Brindmoor for Windows!\n\n"
+           "Either Brindmoor is not properly installed on your system, or\n"
+           "your version is incompatible with this patch.\n"
+           "Please install Brindmoor for Windows prior to executing this program.\n\n"
+           "If Brindmoor for Windows is installed on your system, please copy all files\n"
+           "from the " + programFolder + " directory into your \n"
+           "Brindmoor directory to manually patch your installation.\n\n\n" + kPrompt;
+}
+
+std::string CannotPatchText(const std::string &directory)
+{
+    return "\n-= ERROR =-\nUnable to locate " + directory +
+           "\nPlease re-install Brindmoor for Windows prior to running this program.\n\n" + kPrompt;
+}
+
+std::string LocationText(bool mainExe, const std::string &value, const std::string &directory)
+{
+    return std::string(mainExe ? "\nBrindmoor registered installed location : "
+                               : "\nBrindmoor uninstall registered location : ") +
+           value + "\nBrindmoor directory : " + directory + "\n\n";
+}
+
+const char kUsageText[] =
+    "-= Usage =-\n"
+    "Original Name - TALVPTCH.EXE.  May be renamed as needed.\n\n"
+    "This program will replace the SMART info report from the Brindmoor directory.\n"
+    "TALVPTCH.EXE displays this help when any argument is passed\n"
+    "-----------------------------------------------------------\n\n";
+
+// Printed text as the console screen shows it: no blanks at the ends of
+// rows, no blank rows at the end.
+std::string ScreenForm(const std::string &text)
+{
+    std::string screen;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string row = text.substr(start, end - start);
+        row.erase(row.find_last_not_of(' ') + 1);
+        screen += row + "\n";
+        start = end + 1;
+    }
+    while (screen.size() >= 2 && screen.compare(screen.size() - 2, 2, "\n\n") == 0)
+        screen.erase(screen.size() - 1);
+    return screen;
+}
+
+// The text file a program writes through the C library, read as text.
+std::string WithLineFeeds(const std::string &bytes)
+{
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            text += bytes[i];
+    }
+    return text;
+}
+
+std::string ShortPath(const std::string &path)
+{
+    char shortPath[MAX_PATH] = "";
+    GetShortPathNameA(path.c_str(), shortPath, sizeof shortPath);
+    return shortPath;
+}
+
+// Names and contents of the files in a folder.
+std::vector<std::string> Snapshot(const std::string &folder)
+{
+    std::vector<std::string> files;
+    for (const std::string &name : FolderEntries(folder))
+        files.push_back(name + "=" + ReadWholeFile(PathIn(folder, name.c_str())));
+    return files;
+}
+
+class PatchProgram : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(testhost::UseSharedConsole());
+        ASSERT_TRUE(WidenConsole());
+    }
+
+    void SetUp() override
+    {
+        RemoveEntries();
+        testhost::ClearConsole();
+        WriteToConsole(kMarker);
+        ASSERT_TRUE(testhost::PrepareProgramFolder(TALVPTCH_EXE, &source_));
+        ASSERT_TRUE(testhost::WriteInto(source_.folder, "TALVIDRA.EXE", "new module"));
+        ASSERT_TRUE(testhost::WriteInto(source_.folder, "talvidra.hlp", "new help"));
+    }
+
+    void TearDown() override { RemoveEntries(); }
+
+    // An installation folder with the old module files and files of the
+    // host suite; MAIN.EXE is the host suite's program.
+    void PrepareInstallation(const std::string &folder)
+    {
+        ASSERT_TRUE(testhost::MakeFolder(folder));
+        ASSERT_TRUE(testhost::WriteInto(folder, "TALVIDRA.EXE", "old module"));
+        ASSERT_TRUE(testhost::WriteInto(folder, "TALVIDRA.INI", "old settings"));
+        ASSERT_TRUE(testhost::WriteInto(folder, "MAIN.EXE", "host suite"));
+        ASSERT_TRUE(testhost::WriteInto(folder, "BRMRW32H.INI", "mark-up"));
+        ASSERT_TRUE(testhost::WriteInto(folder, "notalvid.txt", "not a module file"));
+    }
+
+    testhost::Launch LaunchWith(const char *tail) const
+    {
+        testhost::Launch launch = testhost::LaunchOf(source_.program, tail);
+        launch.shareConsole = true;
+        return launch;
+    }
+
+    std::string SourceFolder() const { return source_.folder + "\\"; }
+
+    // At an error end the program shows the prompt, keeps waiting without a
+    // key, and ends with exit code 1 after one key, which it does not echo.
+    static void ExpectKeyWaitThenEnd(testhost::Program &program, const std::string &screen)
+    {
+        ASSERT_TRUE(program.WaitUntil(
+            [] { return ReadConsoleScreen().find(kPrompt) != std::string::npos; }, "the prompt"));
+        HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, program.processId());
+        ASSERT_NE(nullptr, process);
+        EXPECT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(process, 500))
+            << "the program ended without a key";
+        CloseHandle(process);
+        ASSERT_TRUE(testhost::SendConsoleKey('q'));
+        ASSERT_TRUE(program.WaitForExit());
+        EXPECT_EQ(1u, program.exitCode());
+        EXPECT_EQ(ScreenForm(screen), ReadConsoleScreen());
+    }
+
+    // Runs the program without a console, its output going into a file (so
+    // a key wait returns at once); gives the output.
+    std::string RunIntoFile(const char *tail, DWORD *exitCode) const
+    {
+        const std::string outputPath = source_.folder + "_output.txt";
+        SECURITY_ATTRIBUTES inherit = {sizeof inherit, NULL, TRUE};
+        HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+        HANDLE input = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   &inherit, OPEN_EXISTING, 0, NULL);
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input;
+        startup.hStdOutput = output;
+        startup.hStdError = output;
+        std::string commandLine = "\"" + source_.program + "\" " + tail;
+        PROCESS_INFORMATION info = {};
+        *exitCode = STILL_ACTIVE;
+        if (CreateProcessA(NULL, &commandLine[0], NULL, NULL, TRUE, DETACHED_PROCESS, NULL,
+                           source_.folder.c_str(), &startup, &info)) {
+            if (WaitForSingleObject(info.hProcess, 60000) != WAIT_OBJECT_0)
+                TerminateProcess(info.hProcess, 0xDEAD);
+            GetExitCodeProcess(info.hProcess, exitCode);
+            CloseHandle(info.hThread);
+            CloseHandle(info.hProcess);
+        }
+        CloseHandle(output);
+        CloseHandle(input);
+        return WithLineFeeds(ReadWholeFile(outputPath));
+    }
+
+    ProgramFolder source_;
+};
+
+// ---- Registry states that name a directory (which does not exist) ----
+
+struct StateCase {
+    const char *name;
+    std::vector<RegValue> values;
+    bool mainExe;          // which location line is printed
+    const char *value;     // the registry text printed
+    const char *directory;
+};
+
+void PrintTo(const StateCase &c, std::ostream *out) { *out << c.name; }
+
+class RegistryStates : public PatchProgram, public testing::WithParamInterface<StateCase> {};
+
+TEST_P(RegistryStates, PrintsTheChosenLocationAndItsDirectory)
+{
+    const StateCase &c = GetParam();
+    ASSERT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("C:\\DIAG"));
+    ASSERT_TRUE(WriteEntries(c.values));
+    testhost::Program program(LaunchWith(""));
+    ASSERT_TRUE(program.Started());
+    // The screen was cleared: the marker is gone.
+    ExpectKeyWaitThenEnd(program, LocationText(c.mainExe, c.value, c.directory) +
+                                      CannotPatchText(c.directory));
+}
+
+const char kOneBlank[] = "C:\\WINDOWS\\UNINST.EXE C:\\DIAG\\UNINST.LOG";
+const DWORD kNumber = 0x5C3A43;
+
+INSTANTIATE_TEST_SUITE_P(
+    Patch, RegistryStates,
+    testing::Values(
+        StateCase{"MainExePathOnly", {MainExePath("C:\\DIAG\\MAIN.EXE")}, true,
+                  "C:\\DIAG\\MAIN.EXE", "C:\\DIAG"},
+        StateCase{"MainExePathWithTrailingBackslash", {MainExePath("C:\\DIAG\\")}, true,
+                  "C:\\DIAG\\", "C:\\DIAG"},
+        StateCase{"MainExePathWinsOverUninstallValues",
+                  {Uninstall("C:\\WINDOWS\\UNINST.EXE D:\\OTHER\\U.LOG"),
+                   MainExePath("C:\\DIAG\\MAIN.EXE"), Uninstall2("E:\\OTHER\\UNINST.EXE")},
+                  true, "C:\\DIAG\\MAIN.EXE", "C:\\DIAG"},
+        StateCase{"UninstallValueWithOneBlank", {Uninstall(kOneBlank)}, false, kOneBlank, "C:\\DIAG"},
+        StateCase{"UninstallValueWithoutBlank", {Uninstall("C:\\DIAG\\UNINST.EXE")}, false,
+                  "C:\\DIAG\\UNINST.EXE", "C:\\DIAG"},
+        StateCase{"UninstallValueWithTwoBlanks",
+                  {Uninstall("C:\\WINDOWS\\UNINST.EXE -a C:\\DIAG\\X.LOG")}, false,
+                  "C:\\WINDOWS\\UNINST.EXE -a C:\\DIAG\\X.LOG", "-a C:\\DIAG"},
+        StateCase{"FirstUninstallValueEmpty",
+                  {Uninstall(""), Uninstall2("C:\\DIAG\\UNINST.EXE")}, false,
+                  "C:\\DIAG\\UNINST.EXE", "C:\\DIAG"},
+        StateCase{"MainExePathWithoutBackslashIsPassedOver",
+                  {MainExePath("MAIN.EXE"), Uninstall(kOneBlank)}, false, kOneBlank, "C:\\DIAG"},
+        StateCase{"MainExePathNotAStringIsPassedOver",
+                  {RegValue{kMainKey, "MainExePath", REG_DWORD,
+                            std::string((const char *)&kNumber, sizeof kNumber)},
+                   Uninstall(kOneBlank)},
+                  false, kOneBlank, "C:\\DIAG"},
+        StateCase{"MainExePathTooLongIsPassedOver",
+                  {MainExePath("C:\\" + std::string(125, 'x')), Uninstall(kOneBlank)}, false,
+                  kOneBlank, "C:\\DIAG"}),
+    [](const testing::TestParamInfo<StateCase> &info) { return std::string(info.param.name); });
+
+// ---- No usable registry location ----
+
+struct NoLocationCase {
+    const char *name;
+    std::vector<RegValue> values;
+};
+
+void PrintTo(const NoLocationCase &c, std::ostream *out) { *out << c.name; }
+
+class NoLocation : public PatchProgram, public testing::WithParamInterface<NoLocationCase> {};
+
+TEST_P(NoLocation, BothErrorTextsBelowTheScreenThenAKeyAndExitCode1)
+{
+    ASSERT_TRUE(WriteEntries(GetParam().values));
+    testhost::Program program(LaunchWith(""));
+    ASSERT_TRUE(program.Started());
+    // Not cleared: the error follows what the screen already showed.
+    ExpectKeyWaitThenEnd(program, kMarker + std::string("\n") + NotInstalledText(SourceFolder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patch, NoLocation,
+    testing::Values(NoLocationCase{"NothingAtAll", {}},
+                    NoLocationCase{"EmptyValues", {MainExePath(""), Uninstall(""), Uninstall2("")}},
+                    NoLocationCase{"ValuesWithoutBackslash",
+                                   {MainExePath("MAIN.EXE"), Uninstall("UNINST.EXE"),
+                                    Uninstall2("UNINST.EXE C:DIAG")}}),
+    [](const testing::TestParamInfo<NoLocationCase> &info) { return std::string(info.param.name); });
+
+// ---- A real patch ----
+
+TEST_F(PatchProgram, ReplacesTheModuleFilesAndLeavesTheOthers)
+{
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    const std::string value = PathIn(install, "MAIN.EXE");
+    ASSERT_TRUE(WriteEntries({MainExePath(value)}));
+    const std::string shortDir = ShortPath(install);
+    ASSERT_FALSE(shortDir.empty());
+
+    const testhost::RunResult run = testhost::Run(LaunchWith(""));
+    ASSERT_TRUE(testhost::Finished(run));
+    EXPECT_EQ(1u, run.exitCode);
+
+    const std::vector<std::string> expected = {
+        "BRMRW32H.INI=mark-up", "MAIN.EXE=host suite", "TALVIDRA.EXE=new module",
+        "notalvid.txt=not a module file", "talvidra.hlp=new help"};
+    EXPECT_EQ(expected, Snapshot(install));
+
+    const std::string deleteLine = "del \"" + shortDir + "\\talvid*.*\"\n";
+    const std::string copyLine =
+        "copy \"" + SourceFolder() + "talvid*.*\" \"" + shortDir + "\\\"\n";
+    const std::string screen = ReadConsoleScreen();
+    const std::string head = LocationText(true, value, install) + deleteLine;
+    EXPECT_EQ(head, screen.substr(0, head.size())) << screen;
+    // The delete succeeds silently; the copy follows, then whatever the
+    // command interpreter reports for it.
+    EXPECT_EQ(copyLine, screen.substr(head.size(), copyLine.size())) << screen;
+}
+
+TEST_F(PatchProgram, UninstallValueNamesTheInstallation)
+{
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    const std::string value = "C:\\WINDOWS\\UNINST.EXE " + PathIn(install, "UNINST.LOG");
+    ASSERT_TRUE(WriteEntries({Uninstall2(value)}));
+
+    const testhost::RunResult run = testhost::Run(LaunchWith(""));
+    ASSERT_TRUE(testhost::Finished(run));
+    EXPECT_EQ(1u, run.exitCode);
+    EXPECT_EQ(ReadWholeFile(PathIn(install, "TALVIDRA.EXE")), "new module");
+    EXPECT_FALSE(testhost::FileExists(PathIn(install, "TALVIDRA.INI")));
+    const std::string head = LocationText(false, value, install);
+    EXPECT_EQ(head, ReadConsoleScreen().substr(0, head.size()));
+}
+
+// ---- A percent sign in a path: no command runs ----
+
+TEST_F(PatchProgram, PercentSignInTheInstallationDirectoryRunsNoCommand)
+{
+    const std::string install = source_.folder + "_install\\100%\\DIAG";
+    ASSERT_TRUE(testhost::MakeFolder(source_.folder + "_install"));
+    ASSERT_TRUE(testhost::MakeFolder(source_.folder + "_install\\100%"));
+    PrepareInstallation(install);
+    ASSERT_NE(std::string::npos, ShortPath(install).find('%'));
+    const std::vector<std::string> before = Snapshot(install);
+    const std::string value = PathIn(install, "MAIN.EXE");
+    ASSERT_TRUE(WriteEntries({MainExePath(value)}));
+
+    testhost::Program program(LaunchWith(""));
+    ASSERT_TRUE(program.Started());
+    ExpectKeyWaitThenEnd(program, LocationText(true, value, install) + CannotPatchText(install));
+    EXPECT_EQ(before, Snapshot(install));
+}
+
+TEST_F(PatchProgram, PercentSignInTheProgramFolderRunsNoCommand)
+{
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    const std::vector<std::string> before = Snapshot(install);
+    ProgramFolder percent;
+    ASSERT_TRUE(testhost::PrepareProgramFolder(TALVPTCH_EXE, &percent, "Talvptch_100%_new"));
+    ASSERT_TRUE(testhost::WriteInto(percent.folder, "TALVIDRA.EXE", "new module"));
+    const std::string value = PathIn(install, "MAIN.EXE");
+    ASSERT_TRUE(WriteEntries({MainExePath(value)}));
+
+    testhost::Launch launch = testhost::LaunchOf(percent.program, "");
+    launch.shareConsole = true;
+    testhost::Program program(launch);
+    ASSERT_TRUE(program.Started());
+    ExpectKeyWaitThenEnd(program, LocationText(true, value, install) + CannotPatchText(install));
+    EXPECT_EQ(before, Snapshot(install));
+}
+
+// ---- Any argument: the usage text only ----
+
+class UsageText : public PatchProgram, public testing::WithParamInterface<const char *> {};
+
+TEST_P(UsageText, OnlyTheUsageTextAndNothingTouched)
+{
+    // An installation the program would patch if it read the registry.
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
+    const std::vector<std::string> installBefore = Snapshot(install);
+    const std::vector<std::string> sourceBefore = Snapshot(source_.folder);
+
+    const testhost::RunResult run = testhost::Run(LaunchWith(GetParam()));
+    ASSERT_TRUE(testhost::Finished(run));
+    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_EQ(ScreenForm(kMarker + std::string("\n") + kUsageText), ReadConsoleScreen());
+    EXPECT_EQ(installBefore, Snapshot(install));
+    EXPECT_EQ(sourceBefore, Snapshot(source_.folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Patch, UsageText, testing::Values("-", "/?", "one two three", "\"\""));
+
+// ---- The printed texts, byte for byte ----
+
+TEST_F(PatchProgram, PrintedTextsAreExact)
+{
+    DWORD exitCode = 0;
+    EXPECT_EQ("\n" + std::string(kUsageText), RunIntoFile("-", &exitCode));
+    EXPECT_EQ(0u, exitCode);
+
+    EXPECT_EQ("\n" + NotInstalledText(SourceFolder()), RunIntoFile("", &exitCode));
+    EXPECT_EQ(1u, exitCode);
+
+    ASSERT_TRUE(WriteEntries({MainExePath("C:\\DIAG\\MAIN.EXE")}));
+    EXPECT_EQ("\n" + LocationText(true, "C:\\DIAG\\MAIN.EXE", "C:\\DIAG") + CannotPatchText("C:\\DIAG"),
+              RunIntoFile("", &exitCode));
+    EXPECT_EQ(1u, exitCode);
+}
+
+} // namespace
