@@ -1,0 +1,108 @@
+/* ini_results_test.cpp - result keys written into section "Settings" of the
+ * INI results file, read back as the host suite would. */
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "output/ini_results.h"
+#include "output/module_context.h"
+#include "output_files.h"
+
+namespace {
+
+class IniResultsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_Context = ModuleContext();
+        path = WorkFolder("output_ini") + "\\" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
+        DeleteFileA(path.c_str());
+        lstrcpynA(g_Context.szOutputFile, path.c_str(), MAX_PATH);
+    }
+
+    void TearDown() override { g_Context = ModuleContext(); }
+
+    std::string Value(const char *key) const
+    {
+        char value[256];
+        GetPrivateProfileStringA("Settings", key, "<missing>", value, sizeof value, path.c_str());
+        return value;
+    }
+
+    std::string path;
+};
+
+TEST_F(IniResultsTest, OtherSectionsAndKeysStay)
+{
+    ASSERT_TRUE(WriteFileBytes(path, "[Host]\r\nLanguage=7\r\n"
+                                     "[Settings]\r\nszOld=earlier run\r\n"
+                                     "[Zeta]\r\nz=last\r\n"));
+    EXPECT_TRUE(WriteResultString("szDrv0_SMARTVersion", "1.1"));
+    EXPECT_TRUE(WriteResultFlag("bDrive0_SmartInfoAvailable", 1));
+    EXPECT_EQ("1.1", Value("szDrv0_SMARTVersion"));
+    EXPECT_EQ("1", Value("bDrive0_SmartInfoAvailable"));
+    EXPECT_EQ("earlier run", Value("szOld"));
+    const std::string bytes = ReadFileBytes(path);
+    EXPECT_NE(std::string::npos, bytes.find("[Host]\r\nLanguage=7\r\n")) << bytes;
+    EXPECT_NE(std::string::npos, bytes.find("[Zeta]\r\nz=last")) << bytes;
+}
+
+TEST_F(IniResultsTest, SecondWriteOfAKeyWins)
+{
+    EXPECT_TRUE(WriteResultString("szDrive0_Atr5_Status", "Passed"));
+    EXPECT_TRUE(WriteResultString("szDrive0_Atr5_Status", "Failed"));
+    EXPECT_TRUE(WriteResultFlag("bDrive0_ExcdgDesLife", 1));
+    EXPECT_TRUE(WriteResultFlag("bDrive0_ExcdgDesLife", 1));
+    EXPECT_EQ("Failed", Value("szDrive0_Atr5_Status"));
+    EXPECT_EQ("1", Value("bDrive0_ExcdgDesLife"));
+    const std::string bytes = ReadFileBytes(path);
+    EXPECT_EQ(bytes.find("szDrive0_Atr5_Status"), bytes.rfind("szDrive0_Atr5_Status")) << bytes;
+}
+
+TEST_F(IniResultsTest, FlagsAreUnsignedDecimal)
+{
+    struct Case {
+        DWORD value;
+        const char *text;
+    };
+    const Case cases[] = {{0, "0"}, {1, "1"}, {200, "200"}, {255, "255"}, {0xFFFFFFFFu, "4294967295"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(WriteResultFlag("dwDrive0_Atr5_Value", c.value));
+        EXPECT_EQ(c.text, Value("dwDrive0_Atr5_Value"));
+    }
+}
+
+TEST_F(IniResultsTest, UnwritablePathReturnsZero)
+{
+    const std::string folder = WorkFolder("output_ini") + "\\no such folder";
+    lstrcpynA(g_Context.szOutputFile, (folder + "\\results.ini").c_str(), MAX_PATH);
+    EXPECT_FALSE(WriteResultString("szSMARTVersion", "x"));
+    EXPECT_FALSE(WriteResultFlag("bSuppsSMARTComndSet", 1));
+    EXPECT_FALSE(FileExists(folder));
+}
+
+TEST_F(IniResultsTest, NullKeyOrValueRemovesNothing)
+{
+    ASSERT_TRUE(WriteResultString("szKept", "value"));
+    const std::string before = ReadFileBytes(path);
+    EXPECT_FALSE(WriteResultString("szKept", NULL));
+    EXPECT_FALSE(WriteResultString(NULL, "value"));
+    EXPECT_FALSE(WriteResultFlag(NULL, 1));
+    EXPECT_EQ(before, ReadFileBytes(path));
+    EXPECT_EQ("value", Value("szKept"));
+}
+
+TEST_F(IniResultsTest, EmptyOutputFileNameWritesNowhere)
+{
+    char windows[MAX_PATH];
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    const std::string winIni = std::string(windows) + "\\win.ini";
+    const std::string before = ReadFileBytes(winIni);
+    g_Context.szOutputFile[0] = '\0';
+    EXPECT_FALSE(WriteResultFlag("bProbe_EmptyName", 1));
+    EXPECT_EQ(before, ReadFileBytes(winIni));
+}
+
+} // namespace
