@@ -16,6 +16,11 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 started=()
 cleanup() {
   local i
+  # The prefix is ours alone: end every Wine process of it (the background
+  # processes started below included), then what we started by its id.
+  if [ -n "${server_started:-}" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+  fi
   for (( i=${#started[@]}-1; i>=0; i-- )); do
     kill "${started[$i]}" 2>/dev/null || true
     wait "${started[$i]}" 2>/dev/null || true
@@ -43,6 +48,7 @@ fi
 # at once, so concurrent runs share the first.
 wineserver -p -f >/dev/null 2>&1 &
 started+=($!)
+server_started=1
 
 # Start the prefix's background processes (services, device drivers, the
 # desktop) now, with no terminal or pipe of ours: started later by a test,
