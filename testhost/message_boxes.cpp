@@ -132,6 +132,7 @@ void ServeMessageBoxes(DWORD pid, const BoxAnswer &answer, std::vector<MessageBo
         box.icon = controls.icon ? IdentifyBoxIcon(controls.icon) : BoxIcon::None;
         box.hasOwner = GetWindow(window, GW_OWNER) != nullptr;
         box.buttons = controls.buttons;
+        std::sort(box.buttons.begin(), box.buttons.end());
         box.defaultButton = controls.defaultButton;
         box.pressed = ChosenButton(box, answer);
         seen->push_back(box);

@@ -124,7 +124,7 @@ struct MessageBoxSeen {
     std::string caption;
     BoxIcon icon;              /* Unknown when the drawn icon matched none */
     bool hasOwner;
-    std::vector<int> buttons;  /* ids of the buttons present (IDOK, IDYES, ...) */
+    std::vector<int> buttons;  /* ids of the buttons present, ascending (IDOK, ...) */
     int defaultButton;         /* 0 when there is none */
     int pressed;               /* the button the test host pressed */
 };

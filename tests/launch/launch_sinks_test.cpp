@@ -26,6 +26,11 @@ const ListCase kListCases[] = {
     {"FewBlanksAndLowerCaseHex", " X=ffff Y=0 X2=a Y2=0 A=0F=00000040FN=unused.htm"},
 };
 
+void PrintTo(const ListCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class LaunchListTest : public LaunchTest, public ::testing::WithParamInterface<ListCase> {};
 
 TEST_P(LaunchListTest, ZeroWOpensTheWindow)
@@ -95,6 +100,11 @@ const FileCase kFileCases[] = {
     {"IniLowBitsIgnored", "2000FFFF", false},
 };
 
+void PrintTo(const FileCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class LaunchFileTest : public LaunchTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(LaunchFileTest, ReportGoesIntoFn)
@@ -104,8 +114,10 @@ TEST_P(LaunchFileTest, ReportGoesIntoFn)
     ASSERT_TRUE(WriteInto(dir_.folder, "report.out", "[Host]\r\nkept=1\r\n"));
     std::vector<std::string> before = FolderEntries(dir_.folder);
 
-    RunResult run = testhost::Run(LaunchWith(std::string("W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=") + c.flags +
-                                   " FN=report.out"));
+    /* A full path: the profile calls of the INI mode would take a bare name
+     * to mean a file in the Windows folder. */
+    RunResult run = testhost::Run(LaunchWith(std::string("W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=") +
+                                             c.flags + " FN=" + InFolder("report.out")));
 
     ASSERT_TRUE(Finished(run));
     EXPECT_EQ(0u, run.exitCode);

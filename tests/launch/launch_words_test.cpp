@@ -30,6 +30,11 @@ const TailCase kTailCases[] = {
     {"FifthDigitInY2", "W=0 X=0 Y=0 X2=0 Y2=00000 A=0 F=40000000 FN=report.htm", 0, true},
 };
 
+void PrintTo(const TailCase &c, std::ostream *out)
+{
+    *out << c.name << " \"" << c.tail << "\"";
+}
+
 class LaunchTailTest : public LaunchTest, public ::testing::WithParamInterface<TailCase> {};
 
 TEST_P(LaunchTailTest, ExitCodeAndBox)
