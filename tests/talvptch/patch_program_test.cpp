@@ -419,24 +419,39 @@ TEST_F(PatchProgram, PercentSignInTheInstallationDirectoryRunsNoCommand)
     EXPECT_EQ(before, Snapshot(install));
 }
 
-TEST_F(PatchProgram, PercentSignInTheProgramFolderRunsNoCommand)
+// The program started from a folder that cannot be the copy's source: the
+// error of a directory that cannot be patched, and nothing touched.
+class RefusedProgramFolder : public PatchProgram, public testing::WithParamInterface<const char *> {};
+
+TEST_P(RefusedProgramFolder, RunsNoCommand)
 {
     const std::string install = source_.folder + "_install";
     PrepareInstallation(install);
     const std::vector<std::string> before = Snapshot(install);
-    ProgramFolder percent;
-    ASSERT_TRUE(testhost::PrepareProgramFolder(TALVPTCH_EXE, &percent, "Talvptch_100%_new"));
-    ASSERT_TRUE(testhost::WriteInto(percent.folder, "TALVIDRA.EXE", "new module"));
+    ProgramFolder refused;
+    ASSERT_TRUE(testhost::PrepareProgramFolder(TALVPTCH_EXE, &refused, GetParam()));
+    ASSERT_TRUE(testhost::WriteInto(refused.folder, "TALVIDRA.EXE", "new module"));
     const std::string value = PathIn(install, "MAIN.EXE");
     ASSERT_TRUE(WriteEntries({MainExePath(value)}));
 
-    testhost::Launch launch = testhost::LaunchOf(percent.program, "");
+    testhost::Launch launch = testhost::LaunchOf(refused.program, "");
     launch.shareConsole = true;
     testhost::Program program(launch);
     ASSERT_TRUE(program.Started());
     ExpectKeyWaitThenEnd(program, LocationText(true, value, install) + CannotPatchText(install));
     EXPECT_EQ(before, Snapshot(install));
 }
+
+// A folder name that makes the folder with its backslash 130 characters
+// long, more than the 127 the program keeps.
+const size_t kWorkDirLength = sizeof(TEST_WORK_DIR) - 1;
+const std::string kLongFolderName(kWorkDirLength < 120 ? 128 - kWorkDirLength : 8, 'L');
+
+INSTANTIATE_TEST_SUITE_P(Patch, RefusedProgramFolder,
+                         testing::Values("Talvptch_100%_new", kLongFolderName.c_str()),
+                         [](const testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.index == 0 ? "PercentSign" : "TooLong");
+                         });
 
 // ---- Any argument: the usage text only ----
 
