@@ -1,0 +1,298 @@
+/* drive_set_fuzz.cpp - a drive-set file of the simulated driver, any bytes,
+ * read by its plain units and answered to the module's own requests; the
+ * bytes after the input's first NUL are also taken as a raw request block,
+ * a device name and a key value.
+ *
+ * Checked besides the sanitizers (the file text lies in a block of exactly
+ * its size, without a terminator): the family, modes and opens are among
+ * the documented ones; a device that opens answers the version request with
+ * its keys; every request the module builds for a present drive (on 9x one
+ * that the version reply's device map shows as ATA) is accepted, and the
+ * reply has the documented length and content for the drive's mode; the
+ * sectors then go through the attribute walk; any raw block the driver
+ * accepts has the registers, drive number and lengths the driver demands;
+ * a value parser that refuses leaves its result alone; and the log lines
+ * are terminated, within their buffer, and end in CR LF. */
+#include "device_names.h"
+#include "drive_set.h"
+#include "drive_values.h"
+#include "fuzz_support.h"
+#include "request_log.h"
+#include "sim_calls.h"
+#include "sim_errors.h"
+#include "smart_requests.h"
+#include "survey/attribute_walk.h"
+#include "survey/smart_request.h"
+#include "survey/status_decision.h"
+
+namespace {
+
+struct DriveSetText {
+    const char *text;
+    size_t length;
+};
+
+SimMode ModeOf(const SimDrive &drive, uint8_t feature)
+{
+    if (feature == SMART_READ_DATA) return drive.readData;
+    if (feature == SMART_READ_THRESHOLDS) return drive.readThresholds;
+    return drive.returnStatus;
+}
+
+bool AllZero(const uint8_t *bytes, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        if (bytes[i] != 0)
+            return false;
+    }
+    return true;
+}
+
+/* The module's three requests to one present drive, as the survey builds
+ * them, and the two sectors through the attribute walk. */
+void SurveyDrive(const DriveSetText &set, const SimDeviceId &device, bool isNT, int drive,
+                 const char *section)
+{
+    SimDrive keys;
+    LoadDrive(set.text, set.length, section, &keys);
+    static const uint8_t kFeatures[3] = {SMART_READ_THRESHOLDS, SMART_READ_DATA, SMART_RETURN_STATUS};
+    uint8_t sectors[2][SMART_SECTOR_SIZE];
+    bool read[2] = {false, false};
+    for (int f = 0; f < 3; ++f) {
+        const uint8_t feature = kFeatures[f];
+        const bool sector = feature != SMART_RETURN_STATUS;
+        std::unique_ptr<uint8_t[]> in(new uint8_t[sizeof(SENDCMDINPARAMS)]);
+        BuildSmartRequest(reinterpret_cast<SENDCMDINPARAMS *>(in.get()), feature, isNT, drive,
+                          isNT ? 0 : SMART_SECTOR_SIZE);
+        const uint32_t outLength = sector ? sizeof(SENDCMDOUTPARAMS) : sizeof(SENDCMDOUTREGS);
+        std::unique_ptr<uint8_t[]> out(new uint8_t[outLength]());
+        uint32_t returned = 0xFFFFFFFF;
+        const uint32_t error =
+            SimIoControl(set.text, set.length, &device,
+                         sector ? SMART_RCV_DRIVE_DATA : SMART_SEND_DRIVE_COMMAND, in.get(),
+                         SMART_REQUEST_LENGTH, out.get(), outLength, &returned);
+        const SimMode mode = ModeOf(keys, feature);
+        FUZZ_CHECK(mode == SIM_MODE_OK || mode == SIM_MODE_FAIL || mode == SIM_MODE_ERROR);
+        if (mode == SIM_MODE_FAIL) {
+            FUZZ_CHECK(error == SIM_ERROR_IO_DEVICE && returned == 0);
+            continue;
+        }
+        FUZZ_CHECK(error == SIM_ERROR_SUCCESS);
+        uint32_t bufferSize;
+        memcpy(&bufferSize, out.get(), sizeof bufferSize);
+        const uint8_t *data = out.get() + 16;
+        if (mode == SIM_MODE_ERROR) {
+            FUZZ_CHECK(returned == 16 && bufferSize == 0);
+            FUZZ_CHECK(out[4] == 1 && out[5] == 0x04);
+            FUZZ_CHECK(AllZero(data, outLength - 16));
+            continue;
+        }
+        FUZZ_CHECK(returned == outLength);
+        FUZZ_CHECK(out[4] == 0);
+        if (sector) {
+            FUZZ_CHECK(bufferSize == SMART_SECTOR_SIZE);
+            const uint8_t *expected =
+                feature == SMART_READ_DATA ? keys.dataSector : keys.thresholdSector;
+            FUZZ_CHECK(memcmp(data, expected, SMART_SECTOR_SIZE) == 0);
+            const int which = feature == SMART_READ_DATA ? 0 : 1;
+            memcpy(sectors[which], data, SMART_SECTOR_SIZE);
+            read[which] = true;
+        } else {
+            FUZZ_CHECK(bufferSize == 8);
+            FUZZ_CHECK(data[3] == keys.statusCylLow && data[4] == keys.statusCylHigh);
+            const PredictiveVerdict verdict = DecidePredictiveStatus(data[3], data[4]);
+            FUZZ_CHECK(verdict == VERDICT_NONE || verdict == VERDICT_HEALTHY ||
+                       verdict == VERDICT_EXCEEDED);
+        }
+    }
+    if (read[0] && read[1]) {
+        SmartAttribute attributes[SMART_ATTRIBUTE_SLOTS];
+        const int count = WalkAttributes(sectors[0], sectors[1], attributes);
+        FUZZ_CHECK(count >= 0 && count <= SMART_ATTRIBUTE_SLOTS);
+    }
+}
+
+/* Opens the device by name and, when it opens, asks it as the survey does. */
+void SurveyDevice(const DriveSetText &set, const char *name, bool isNT)
+{
+    SimDeviceId device = {SIM_DEVICE_NONE, 0};
+    const uint32_t opened = SimOpenDevice(set.text, set.length, name, &device);
+    FUZZ_CHECK(opened == SIM_ERROR_SUCCESS || opened == SIM_ERROR_FILE_NOT_FOUND ||
+               opened == SIM_ERROR_ACCESS_DENIED);
+    if (opened != SIM_ERROR_SUCCESS)
+        return;
+    char section[SIM_SECTION_NAME_SIZE];
+    DeviceSectionName(&device, section);
+    SimDevice keys;
+    FUZZ_CHECK(LoadDevice(set.text, set.length, section, &keys) == 1 && keys.open);
+
+    std::unique_ptr<uint8_t[]> reply(new uint8_t[sizeof(GETVERSIONINPARAMS)]());
+    uint32_t returned = 0;
+    const uint32_t error = SimIoControl(set.text, set.length, &device, SMART_GET_VERSION, NULL, 0,
+                                        reply.get(), sizeof(GETVERSIONINPARAMS), &returned);
+    if (!keys.getVersion) {
+        FUZZ_CHECK(error != SIM_ERROR_SUCCESS && returned == 0);
+        return;
+    }
+    FUZZ_CHECK(error == SIM_ERROR_SUCCESS && returned == sizeof(GETVERSIONINPARAMS));
+    GETVERSIONINPARAMS version;
+    memcpy(&version, reply.get(), sizeof version);
+    FUZZ_CHECK(version.bVersion == keys.version && version.bRevision == keys.revision);
+    FUZZ_CHECK(version.bIDEDeviceMap == keys.ideDeviceMap);
+    FUZZ_CHECK(version.fCapabilities == keys.capabilities);
+
+    if (isNT) {
+        SurveyDrive(set, device, true, (int)device.number, section);
+        return;
+    }
+    for (int position = 0; position < 4; ++position) {
+        if (!IsAtaPosition(version.bIDEDeviceMap, position))
+            continue;
+        char drive[SIM_SECTION_NAME_SIZE];
+        PositionSectionName((unsigned)position, drive);
+        SurveyDrive(set, device, false, position, drive);
+    }
+}
+
+/* Any block the driver accepts is one a strict driver may send on. */
+void CheckRawRequest(const DriveSetText &set, const std::string &raw)
+{
+    uint8_t block[sizeof(SENDCMDINPARAMS)] = {0};
+    memcpy(block, raw.data(), raw.size() < sizeof block ? raw.size() : sizeof block);
+    SENDCMDINPARAMS request;
+    memcpy(&request, block, sizeof request);
+    const SimFamily family = LoadFamily(set.text, set.length);
+    const SimDeviceId device = {family == SIM_FAMILY_9X ? SIM_DEVICE_SMARTVSD
+                                                        : SIM_DEVICE_PHYSICAL_DRIVE,
+                                family == SIM_FAMILY_9X ? 0u : (uint32_t)request.bDriveNumber};
+    char section[SIM_SECTION_NAME_SIZE];
+    DeviceSectionName(&device, section);
+    SimDevice keys;
+    if (!LoadDevice(set.text, set.length, section, &keys))
+        return;
+
+    static const uint32_t kCodes[4] = {SMART_GET_VERSION, SMART_RCV_DRIVE_DATA,
+                                       SMART_SEND_DRIVE_COMMAND, 0x0007C08C};
+    const uint32_t lengths[3] = {(uint32_t)raw.size(), SMART_REQUEST_LENGTH, 0};
+    for (uint32_t code : kCodes) {
+        for (uint32_t inLength : lengths) {
+            for (uint32_t outLength : {24u, 527u, 528u}) {
+                SimCommand command;
+                const uint32_t error = CheckSmartRequest(&device, &keys, code, block,
+                                                         inLength < sizeof block ? inLength : 33,
+                                                         outLength, &command);
+                if (error != SIM_ERROR_SUCCESS)
+                    continue;
+                FUZZ_CHECK(code != 0x0007C08C);
+                if (code == SMART_GET_VERSION) {
+                    FUZZ_CHECK(outLength >= 24);
+                    continue;
+                }
+                const IDEREGS &regs = request.irDriveRegs;
+                FUZZ_CHECK(inLength >= SMART_REQUEST_LENGTH);
+                FUZZ_CHECK(regs.bCommandReg == 0xB0 && regs.bCylLowReg == 0x4F &&
+                           regs.bCylHighReg == 0xC2);
+                if (code == SMART_RCV_DRIVE_DATA)
+                    FUZZ_CHECK((regs.bFeaturesReg == 0xD0 || regs.bFeaturesReg == 0xD1) &&
+                               outLength >= 528);
+                else
+                    FUZZ_CHECK(regs.bFeaturesReg == 0xDA && outLength >= 24);
+                if (family == SIM_FAMILY_9X) {
+                    FUZZ_CHECK(IsAtaPosition(keys.ideDeviceMap, request.bDriveNumber));
+                    FUZZ_CHECK(regs.bDriveHeadReg == ((request.bDriveNumber & 1) ? 0xB0 : 0xA0));
+                }
+                FUZZ_CHECK(command.feature == regs.bFeaturesReg);
+                FUZZ_CHECK(command.driveIndex == request.bDriveNumber);
+            }
+        }
+    }
+}
+
+/* The raw bytes as a key value: a refusal leaves the result alone. */
+void CheckValueParsers(const std::string &raw)
+{
+    const std::unique_ptr<char[]> text = TerminatedCopy(raw);
+    uint32_t number = 0xA5A5A5A5;
+    if (ParseNumber(text.get(), 0xFF, &number))
+        FUZZ_CHECK(number <= 0xFF);
+    else
+        FUZZ_CHECK(number == 0xA5A5A5A5);
+    for (SimMode before : {SIM_MODE_OK, SIM_MODE_ERROR}) {
+        SimMode mode = before;
+        if (!ParseMode(text.get(), &mode))
+            FUZZ_CHECK(mode == before);
+    }
+    uint8_t low = 0xA5, high = 0x5A;
+    if (!ParseRegisterPair(text.get(), &low, &high))
+        FUZZ_CHECK(low == 0xA5 && high == 0x5A);
+    SimAttribute attribute;
+    memset(&attribute, 0xA5, sizeof attribute);
+    if (!ParseAttribute(text.get(), &attribute))
+        FUZZ_CHECK(attribute.id == 0xA5 && attribute.threshold == 0xA5);
+    std::unique_ptr<uint8_t[]> sector(new uint8_t[SMART_SECTOR_SIZE]);
+    memset(sector.get(), 0xA5, SMART_SECTOR_SIZE);
+    if (ParseHexSector(text.get(), sector.get(), SMART_SECTOR_SIZE))
+        FUZZ_CHECK(strlen(text.get()) == 2 * SMART_SECTOR_SIZE);
+    else
+        FUZZ_CHECK(sector[0] == 0xA5 && sector[SMART_SECTOR_SIZE - 1] == 0xA5);
+}
+
+/* The raw bytes as the name a caller opened and as the request's input. */
+void CheckLogLines(const std::string &raw)
+{
+    const std::unique_ptr<char[]> name = TerminatedCopy(raw);
+    const SimDeviceId device = ParseDeviceName(name.get());
+    if (device.kind != SIM_DEVICE_NONE) {
+        char section[SIM_SECTION_NAME_SIZE];
+        DeviceSectionName(&device, section);
+        FUZZ_CHECK(IsTerminatedWithin(section, sizeof section));
+    }
+    std::unique_ptr<char[]> line(new char[SIM_LOG_LINE_SIZE]);
+    const std::unique_ptr<char[]> in = TerminatedCopy(raw);
+    for (int kind = 0; kind < 3; ++kind) {
+        size_t length = 0;
+        if (kind == 0)
+            length = FormatOpenLine(line.get(), name.get(), 0xC0000000, 3, 3, 1);
+        else if (kind == 1)
+            length = FormatIoctlLine(line.get(), name.get(), SMART_RCV_DRIVE_DATA,
+                                     reinterpret_cast<const uint8_t *>(in.get()),
+                                     (uint32_t)raw.size(), 528, 0);
+        else
+            length = FormatCloseLine(line.get(), name.get());
+        FUZZ_CHECK(IsTerminatedWithin(line.get(), SIM_LOG_LINE_SIZE));
+        FUZZ_CHECK(length == strlen(line.get()));
+        FUZZ_CHECK(EndsWith(line.get(), "\r\n"));
+        for (size_t i = 0; i + 2 < length; ++i)
+            FUZZ_CHECK((unsigned char)line[i] >= 0x20 && (unsigned char)line[i] != 0x7F);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    std::unique_ptr<char[]> text(new char[size]);
+    memcpy(text.get(), data, size);
+    const DriveSetText set = {text.get(), size};
+
+    const SimFamily family = LoadFamily(set.text, set.length);
+    FUZZ_CHECK(family == SIM_FAMILY_NT || family == SIM_FAMILY_9X);
+    if (family == SIM_FAMILY_NT) {
+        SurveyDevice(set, "\\\\.\\PhysicalDrive0", true);
+        SurveyDevice(set, "\\\\.\\PhysicalDrive1", true);
+        SimDeviceId other = {SIM_DEVICE_NONE, 0};
+        FUZZ_CHECK(SimOpenDevice(set.text, set.length, "\\\\.\\smartvsd", &other) ==
+                   SIM_ERROR_FILE_NOT_FOUND);
+    } else {
+        SurveyDevice(set, "\\\\.\\SMARTVSD", false);
+    }
+
+    const uint8_t *nul = static_cast<const uint8_t *>(memchr(data, 0, size));
+    if (nul) {
+        const std::string raw(reinterpret_cast<const char *>(nul + 1), size - (size_t)(nul + 1 - data));
+        CheckRawRequest(set, raw);
+        CheckValueParsers(raw);
+        CheckLogLines(raw);
+    }
+    return 0;
+}

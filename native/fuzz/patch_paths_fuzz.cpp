@@ -1,0 +1,225 @@
+/* patch_paths_fuzz.cpp - the registry values and paths of the patch
+ * installer. The input is cut at NUL bytes into: the three registry values
+ * progfiles, instdir and brindreg as the registry returns their data (a
+ * value followed by a NUL in the input comes with its terminator, the last
+ * one without), the program's own path, the short form of the installation
+ * directory (when absent, the directory itself), and the alternate and the
+ * long name of the directory entry that the short-name fallback joins.
+ *
+ * Checked besides the sanitizers: a registry text is terminated within its
+ * field or emptied; the location is the first value in the order instdir,
+ * progfiles, brindreg that gives a directory, and that directory is what the
+ * folder and uninstall rules say (written here a second way); every rule
+ * writes its whole answer or refuses with an empty result, never a cut one;
+ * the guard refuses exactly the texts that are empty or hold a double
+ * quote, a percent sign or a control character; and a command is either
+ * exactly `del "S\talvid*.*"` / `copy "Ptalvid*.*" "S\"` (the copy names
+ * the folder itself as its destination) or not built at all (empty), never
+ * from a refused path, and always built in the installer's own command
+ * buffer when both paths pass. */
+#include "command_line.h"
+#include "dir_rules.h"
+#include "fuzz_support.h"
+#include "location.h"
+#include "registry_text.h"
+
+namespace {
+
+enum { PART_PROGFILES, PART_INSTDIR, PART_BRINDREG, PART_PROGRAM, PART_SHORT, PART_ALTERNATE,
+       PART_NAME, PART_COUNT };
+
+/* Fills a registry field as RegGetKeyStringValue does: the data bytes over
+ * whatever the buffer held, then the terminator rule. */
+void ReadRegistryField(char *field, const FuzzPart &part, bool terminated)
+{
+    memset(field, 0xA5, SYSDIR_TEXT_SIZE);
+    field[0] = '\0';
+    if (!part.present)
+        return;
+    const size_t dataSize = part.bytes.size() + (terminated ? 1 : 0);
+    if (dataSize > SYSDIR_TEXT_SIZE) {
+        /* A value longer than the buffer is not read; the rule refuses it too. */
+        FUZZ_CHECK(FinishRegistryText(field, SYSDIR_TEXT_SIZE, dataSize) == 1);
+        FUZZ_CHECK(field[0] == '\0');
+        return;
+    }
+    memcpy(field, part.bytes.data(), part.bytes.size());
+    if (dataSize > part.bytes.size())
+        field[part.bytes.size()] = '\0';
+    const int refused = FinishRegistryText(field, SYSDIR_TEXT_SIZE, dataSize);
+    if (refused) {
+        FUZZ_CHECK(field[0] == '\0');
+        FUZZ_CHECK(dataSize == SYSDIR_TEXT_SIZE && part.bytes.size() == SYSDIR_TEXT_SIZE);
+    } else {
+        FUZZ_CHECK(IsTerminatedWithin(field, SYSDIR_TEXT_SIZE));
+        FUZZ_CHECK(strcmp(field, part.bytes.c_str()) == 0);
+    }
+}
+
+/* The value up to its last backslash, or false without one. */
+bool FolderText(const std::string &value, std::string *folder)
+{
+    const size_t last = value.rfind('\\');
+    if (last == std::string::npos)
+        return false;
+    *folder = value.substr(0, last);
+    return true;
+}
+
+/* The uninstall rule written as the installer's description puts it: a
+ * folder text without a blank gets one in front, and the directory is what
+ * follows its first blank. */
+bool UninstallText(const std::string &value, std::string *directory)
+{
+    std::string folder;
+    if (!FolderText(value, &folder))
+        return false;
+    if (folder.find(' ') == std::string::npos)
+        folder = " " + folder;
+    *directory = folder.substr(folder.find(' ') + 1);
+    return true;
+}
+
+/* A rule's answer in result (size bytes): the whole expected text, or a
+ * refusal with result empty when there is none or it does not fit. */
+void CheckAnswer(int refused, const char *result, size_t size, bool answered,
+                 const std::string &expected)
+{
+    FUZZ_CHECK(IsTerminatedWithin(result, size));
+    if (answered && expected.size() < size) {
+        FUZZ_CHECK(refused == 0);
+        FUZZ_CHECK(expected == result);
+    } else {
+        FUZZ_CHECK(refused == 1);
+        FUZZ_CHECK(result[0] == '\0');
+    }
+}
+
+void CheckRules(const std::string &text, size_t size)
+{
+    const std::unique_ptr<char[]> value = TerminatedCopy(text);
+    std::unique_ptr<char[]> result(new char[size]);
+    std::string expected;
+
+    bool answered = FolderText(text, &expected);
+    CheckAnswer(FolderOfPath(result.get(), size, value.get()), result.get(), size, answered,
+                expected);
+    CheckAnswer(ProgramFolder(result.get(), size, value.get()), result.get(), size, answered,
+                expected + "\\");
+    answered = UninstallText(text, &expected);
+    CheckAnswer(UninstallDirectory(result.get(), size, value.get()), result.get(), size, answered,
+                expected);
+}
+
+bool SafeText(const std::string &text)
+{
+    if (text.empty())
+        return false;
+    for (unsigned char c : text) {
+        if (c == '"' || c == '%' || c < 0x20)
+            return false;
+    }
+    return true;
+}
+
+void CheckCommands(const std::string &source, const std::string &shortDir, size_t smallSize)
+{
+    const std::unique_ptr<char[]> p = TerminatedCopy(source);
+    const std::unique_ptr<char[]> s = TerminatedCopy(shortDir);
+    FUZZ_CHECK(IsCommandSafe(p.get()) == SafeText(source));
+    FUZZ_CHECK(IsCommandSafe(s.get()) == SafeText(shortDir));
+    const bool usable = PatchPathsUsable(p.get(), s.get());
+    FUZZ_CHECK(usable == (SafeText(source) && SafeText(shortDir)));
+
+    const std::string del = "del \"" + shortDir + "\\talvid*.*\"";
+    const std::string copy = "copy \"" + source + "talvid*.*\" \"" + shortDir + "\\\"";
+    /* The installer's paths are at most 127 and 259 characters long: both
+     * commands then always fit its command buffer. */
+    const bool installerSizes = source.size() < SYSDIR_TEXT_SIZE && shortDir.size() < SHORT_PATH_SIZE;
+    const size_t sizes[2] = {PATCH_COMMAND_SIZE, smallSize};
+    for (size_t size : sizes) {
+        std::unique_ptr<char[]> command(new char[size]);
+        const int delRefused = BuildDeleteCommand(command.get(), size, s.get());
+        if (size > 0)
+            CheckAnswer(delRefused, command.get(), size, SafeText(shortDir), del);
+        else
+            FUZZ_CHECK(delRefused == 1);
+        const int copyRefused = BuildCopyCommand(command.get(), size, p.get(), s.get());
+        if (size > 0)
+            CheckAnswer(copyRefused, command.get(), size, usable, copy);
+        else
+            FUZZ_CHECK(copyRefused == 1);
+        if (size == PATCH_COMMAND_SIZE && usable && installerSizes)
+            FUZZ_CHECK(delRefused == 0 && copyRefused == 0);
+    }
+}
+
+void CheckFallback(const std::string &dirPath, const std::string &alternate, const std::string &name,
+                   size_t size)
+{
+    const std::unique_ptr<char[]> dir = TerminatedCopy(dirPath);
+    const std::unique_ptr<char[]> alt = TerminatedCopy(alternate);
+    const std::unique_ptr<char[]> own = TerminatedCopy(name);
+    std::unique_ptr<char[]> result(new char[size]);
+    const int refused = JoinEntryPath(result.get(), size, dir.get(), alt.get(), own.get());
+    std::string folder;
+    const std::string &entry = alternate.empty() ? name : alternate;
+    const bool answered = FolderText(dirPath, &folder) && !entry.empty();
+    CheckAnswer(refused, result.get(), size, answered, folder + "\\" + entry);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::vector<FuzzPart> parts = SplitAtNul(data, size, PART_COUNT);
+
+    SysDirRecord dirs;
+    ReadRegistryField(dirs.progfiles, parts[PART_PROGFILES], parts[PART_PROGFILES + 1].present);
+    ReadRegistryField(dirs.instdir, parts[PART_INSTDIR], parts[PART_INSTDIR + 1].present);
+    ReadRegistryField(dirs.brindreg, parts[PART_BRINDREG], parts[PART_BRINDREG + 1].present);
+
+    /* The first field that gives a directory, as the description orders them. */
+    const char *const order[3] = {dirs.instdir, dirs.progfiles, dirs.brindreg};
+    const char *chosen = "";
+    std::string directory;
+    for (int i = 0; i < 3 && !chosen[0]; ++i) {
+        const bool gives = i == 0 ? FolderText(order[i], &directory) : UninstallText(order[i], &directory);
+        if (order[i][0] && gives)
+            chosen = order[i];
+    }
+    const Location location = ChooseLocation(&dirs);
+    FUZZ_CHECK(IsTerminatedWithin(location.directory, sizeof location.directory));
+    if (!chosen[0]) {
+        FUZZ_CHECK(location.source == LOCATION_NONE);
+        FUZZ_CHECK(location.value[0] == '\0' && location.directory[0] == '\0');
+        directory.clear();
+    } else {
+        FUZZ_CHECK(location.value == chosen);
+        FUZZ_CHECK(location.source == (chosen == dirs.instdir ? LOCATION_MAIN_EXE : LOCATION_UNINSTALL));
+        FUZZ_CHECK(directory == location.directory);
+    }
+
+    /* The rules on the texts at any length, in the installer's buffer size
+     * and in one just around the answer. */
+    for (int i = 0; i < PART_COUNT; ++i) {
+        CheckRules(parts[i].bytes, SYSDIR_TEXT_SIZE);
+        CheckRules(parts[i].bytes, 1 + parts[i].bytes.size() % 131);
+    }
+
+    /* The program's folder, then the two commands from it and the short form. */
+    char subprg[SYSDIR_TEXT_SIZE];
+    const std::unique_ptr<char[]> program = TerminatedCopy(parts[PART_PROGRAM].bytes);
+    if (ProgramFolder(subprg, sizeof subprg, program.get()) != 0)
+        FUZZ_CHECK(subprg[0] == '\0');
+    const std::string shortDir =
+        parts[PART_SHORT].present ? parts[PART_SHORT].bytes : std::string(location.directory);
+    CheckCommands(subprg, shortDir, (shortDir.size() + size) % (PATCH_COMMAND_SIZE + 8));
+    CheckCommands(parts[PART_PROGRAM].bytes, shortDir, size % 64);
+
+    CheckFallback(location.directory, parts[PART_ALTERNATE].bytes, parts[PART_NAME].bytes,
+                  SHORT_PATH_SIZE);
+    CheckFallback(parts[PART_PROGRAM].bytes, parts[PART_ALTERNATE].bytes, parts[PART_NAME].bytes,
+                  1 + size % 40);
+    return 0;
+}
