@@ -7,6 +7,7 @@
 
 #include <string.h>
 
+#include "capability_decision.h"
 #include "entry/run_flags.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-enum : uint8_t { OFFLINE_COLLECTION_BIT = 0x01, SELF_TEST_BIT = 0x10 };
 enum { VERSION_VALUE_SIZE = 16 };
 
 /* One capability line and its key, chosen by one bit. */
@@ -77,10 +77,10 @@ void ReportCapabilities(HANDLE device, int drive)
         if (!isNT)
             OpenLineSection(IDS_CAPS_HEADING);
         bSmartDataFound = TRUE;
-        const uint8_t capability = reply.bBuffer[SMART_OFFLINE_CAPABILITY];
-        ReportCapabilityBit(drive, (capability & OFFLINE_COLLECTION_BIT) != 0, IDS_OFFLINE_IMPL,
+        const DriveCapabilities capabilities = DecideDriveCapabilities(reply.bBuffer);
+        ReportCapabilityBit(drive, capabilities.offlineCollection, IDS_OFFLINE_IMPL,
                             IDS_OFFLINE_NOT_IMPL, "bDrive%i_OffLineDataCollection");
-        ReportCapabilityBit(drive, (capability & SELF_TEST_BIT) != 0, IDS_SELFTEST_IMPL,
+        ReportCapabilityBit(drive, capabilities.selfTest, IDS_SELFTEST_IMPL,
                             IDS_SELFTEST_NOT_IMPL, "bDrive%i_SelfTestImplemented");
     }
     if (bHtmlReport)

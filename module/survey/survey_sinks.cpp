@@ -2,6 +2,7 @@
  * by the survey steps. */
 #include "survey_sinks.h"
 
+#include "capability_decision.h"
 #include "entry/run_flags.h"
 #include "output/html_writer.h"
 #include "output/list_sink.h"
@@ -18,8 +19,9 @@ enum { SECTION_HEADING_LEVEL = 3 };
 void FormatInterfaceLines(InterfaceLines *lines)
 {
     const int version[2] = {SmartVersionInfo.bVersion, SmartVersionInfo.bRevision};
-    lines->identifySupported = (SmartVersionInfo.fCapabilities & CAP_ATA_ID_CMD) != 0;
-    lines->commandSetSupported = (SmartVersionInfo.fCapabilities & CAP_SMART_CMD) != 0;
+    const DriverCapabilities capabilities = DecideDriverCapabilities(SmartVersionInfo);
+    lines->identifySupported = capabilities.identifySupported;
+    lines->commandSetSupported = capabilities.commandSetSupported;
     FormatReportLine(lines->version, sizeof lines->version, LoadLocalString(IDS_SMART_VERSION),
                      version, 2);
     CopyReportLine(lines->identify, sizeof lines->identify,

@@ -1,21 +1,25 @@
 /* sectors_fuzz.cpp - a SMART data sector and a threshold sector, any
- * content, through the attribute walk, the row formatting and the HTML cell
- * split of the rows. The input's first 512 bytes are the data sector, the
- * next 512 the threshold sector (missing bytes are 0); what follows, cut at
- * NUL bytes, replaces the texts "Normal Operation", "Offline Operation",
- * "Failed" and "Passed" as an override library may.
+ * content, through the drive's capability bits, the attribute walk, the row
+ * formatting and the HTML cell split of the rows. The input's first 512
+ * bytes are the data sector, the next 512 the threshold sector (missing
+ * bytes are 0); what follows, cut at NUL bytes, replaces the texts "Normal
+ * Operation", "Offline Operation", "Failed" and "Passed" as an override
+ * library may.
  *
- * Checked besides the sanitizers: every present slot (ID not 0) and no
- * other gives one attribute, in slot order, with the bytes of its slot and
- * the threshold of the same slot; pre-failure, online and failed follow
- * flag bits 0 and 1 and threshold >= value; every row is a terminated line
- * of at most 99 characters that keeps the three numbers, the tabs and the
- * line end, cuts the texts only when they do not fit and then leaves each at
- * least half of the room; with the string table's texts the row is exactly
- * the "%s\t%i\t%i\t%i\t%s\t\r\n" line and splits into the five cells. */
+ * Checked besides the sanitizers: off-line collection and self-test follow
+ * bits 0x01 and 0x10 of byte 367 and nothing else; every present slot (ID
+ * not 0) and no other gives one attribute, in slot order, with the bytes of
+ * its slot and the threshold of the same slot; pre-failure, online and
+ * failed follow flag bits 0 and 1 and threshold >= value; every row is a
+ * terminated line of at most 99 characters that keeps the three numbers,
+ * the tabs and the line end, cuts the texts only when they do not fit and
+ * then leaves each at least half of the room; with the string table's texts
+ * the row is exactly the "%s\t%i\t%i\t%i\t%s\t\r\n" line and splits into
+ * the five cells. */
 #include "fuzz_support.h"
 #include "output/html_cells.h"
 #include "survey/attribute_walk.h"
+#include "survey/capability_decision.h"
 #include "survey/report_format.h"
 
 namespace {
@@ -97,6 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         texts[i] = parts[i].present ? parts[i].bytes : kEnglishTexts[i];
         englishTexts = englishTexts && !parts[i].present;
     }
+
+    const DriveCapabilities capabilities = DecideDriveCapabilities(dataSector.get());
+    FUZZ_CHECK(capabilities.offlineCollection == ((dataSector[367] & 0x01) != 0));
+    FUZZ_CHECK(capabilities.selfTest == ((dataSector[367] & 0x10) != 0));
 
     std::unique_ptr<SmartAttribute[]> attributes(new SmartAttribute[SMART_ATTRIBUTE_SLOTS]);
     const int count = WalkAttributes(dataSector.get(), thresholdSector.get(), attributes.get());

@@ -1,21 +1,25 @@
 /* version_fuzz.cpp - the 24 bytes of a driver reply: read as the version
- * reply (GETVERSIONINPARAMS) into the Windows 9x device map rule and the
- * version line, and read as the reply of SMART RETURN STATUS into the
- * register decision; the request block for each command is built from the
- * same bytes. What follows the 24 bytes, up to a NUL, replaces the version
- * line's text " SMART Version %i.%i\r\n" as an override library may.
+ * reply (GETVERSIONINPARAMS) into the Windows 9x device map rule, the
+ * command capabilities and the version line, and read as the reply of SMART
+ * RETURN STATUS into the register decision; the request block for each
+ * command is built from the same bytes. What follows the 24 bytes, up to a
+ * NUL, replaces the version line's text " SMART Version %i.%i\r\n" as an
+ * override library may.
  *
  * Checked besides the sanitizers: a position is surveyed exactly when its
- * bit is set and its ATAPI bit clear, never outside 0..3; the version line
- * is a terminated line of at most 99 characters that keeps its closing line
- * end and holds the text with "%i"/"%d" and "%%" expanded, cut at the end
- * of its body only (with the string table's text it is exactly the
- * formatted line); the verdict is healthy for 0x4F/0xC2, exceeded for
- * 0xF4/0x2C and none for every other pair; the request block holds the
- * documented registers and nothing else. */
+ * bit is set and its ATAPI bit clear, never outside 0..3; the identify
+ * command and the command set follow fCapabilities bits 0x01 and 0x04 (at
+ * bytes 4 to 7, little-endian) and nothing else; the version line is a
+ * terminated line of at most 99 characters that keeps its closing line end
+ * and holds the text with "%i"/"%d" and "%%" expanded, cut at the end of its
+ * body only (with the string table's text it is exactly the formatted
+ * line); the verdict is healthy for 0x4F/0xC2, exceeded for 0xF4/0x2C and
+ * none for every other pair; the request block holds the documented
+ * registers and nothing else. */
 #include <stddef.h>
 
 #include "fuzz_support.h"
+#include "survey/capability_decision.h"
 #include "survey/report_format.h"
 #include "survey/smart_request.h"
 #include "survey/status_decision.h"
@@ -147,6 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(version.bIDEDeviceMap == reply[3]);
 
     CheckDeviceMap(version.bIDEDeviceMap);
+    const DriverCapabilities capabilities = DecideDriverCapabilities(version);
+    FUZZ_CHECK(capabilities.identifySupported == ((reply[4] & 0x01) != 0));
+    FUZZ_CHECK(capabilities.commandSetSupported == ((reply[4] & 0x04) != 0));
     CheckVerdict(reply);
     CheckRequest(reply);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "survey/attribute_walk.h"
+#include "survey/capability_decision.h"
 #include "survey/report_format.h"
 #include "survey/smart_request.h"
 #include "survey/status_decision.h"
@@ -93,6 +94,43 @@ INSTANTIATE_TEST_SUITE_P(Maps, DeviceMap,
                                            MapCase{0x0F, {1, 1, 1, 1}},
                                            MapCase{0xFF, {0, 0, 0, 0}},
                                            MapCase{0x27, {1, 0, 1, 0}}));
+
+/* ---- capability bits of the version reply and the data sector ---- */
+
+struct CapabilityCase {
+    uint32_t fCapabilities;
+    bool identify, commandSet;
+    uint8_t byte367;
+    bool offlineCollection, selfTest;
+};
+
+class CapabilityBits : public ::testing::TestWithParam<CapabilityCase> {};
+
+TEST_P(CapabilityBits, ComeFromTheirOwnBitsOnly)
+{
+    const CapabilityCase &c = GetParam();
+    GETVERSIONINPARAMS version;
+    memset(&version, 0xFF, sizeof version);
+    version.fCapabilities = c.fCapabilities;
+    const DriverCapabilities driver = DecideDriverCapabilities(version);
+    EXPECT_EQ(c.identify, driver.identifySupported);
+    EXPECT_EQ(c.commandSet, driver.commandSetSupported);
+
+    uint8_t sector[SMART_SECTOR_SIZE];
+    memset(sector, 0xFF, sizeof sector);
+    sector[367] = c.byte367;
+    const DriveCapabilities drive = DecideDriveCapabilities(sector);
+    EXPECT_EQ(c.offlineCollection, drive.offlineCollection);
+    EXPECT_EQ(c.selfTest, drive.selfTest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bits, CapabilityBits,
+    ::testing::Values(CapabilityCase{0x07, true, true, 0x5B, true, true},
+                      CapabilityCase{0x02, false, false, 0x10, false, true}, /* ATAPI identify only */
+                      CapabilityCase{0x01, true, false, 0x01, true, false},
+                      CapabilityCase{0x04, false, true, 0x00, false, false},
+                      CapabilityCase{0xFFFFFFFA, false, false, 0xEE, false, false}));
 
 /* ---- status register decision ---- */
 
