@@ -1,6 +1,7 @@
 /* survey_logic_test.cpp - the survey's plain logic, case tables: request
- * blocks, the 9x device map, the status register decision, the attribute
- * walk and classification, and the bounded line and row formatting. */
+ * blocks, the 9x device map, the capability bits, the status register
+ * decision, the attribute walk and classification, and the bounded line and
+ * row formatting. */
 #include <gtest/gtest.h>
 
 #include <string.h>

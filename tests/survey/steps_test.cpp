@@ -1,0 +1,504 @@
+/* steps_test.cpp - the three per-drive steps through all three sinks: the
+ * decision and failure tables of the capabilities, the predictive-failure
+ * status and the attribute table, the attribute tables' layout and keys,
+ * iHideAttributes, and drives that return arbitrary data. */
+#include "survey_fixture.h"
+
+#include <set>
+
+namespace {
+
+const char kCapsHeading[] = "\r\nSMART DATA COLLECTION CAPABILITIES\r\n\r\n";
+const char kStatusHeading[] = "\r\nSTATUS\r\n\r\n";
+const char kNoSmartInfo[] = " SMART drive information is not available.\r\n\r\n";
+const char kRcvFailed[] = " Failed SMART_RCV_DRIVE_COMMAND command\r\n";
+const char kNtInterface11[] = " SMART Version 1.1\r\n"
+                              " Supports SMART Identify Command\r\n"
+                              " Supports the SMART Command Set\r\n";
+const char kNtInterfaceKeys[] = "szDrv0_SMARTVersion=1.1\n"
+                                "bDrv0_SuppsSMARTIdentComnd=1\n"
+                                "bDrv0_SuppsSMARTComndSet=1\n";
+/* The survey passes the version line with its leading blank and line end;
+ * the platform's profile writer (Wine's) stores the value trimmed. */
+const char kNineXDeviceKeys[] = "szSMARTVersion=SMART Version 1.1\n"
+                                "bSuppsSMARTIdentComnd=1\n"
+                                "bSuppsSMARTComndSet=1\n";
+
+/* ---- capabilities ---- */
+
+struct CapsCase {
+    const char *name;
+    std::string driveSet;
+    std::string section; /* the list under DRIVE 0 */
+    std::string keys;
+};
+
+class Capabilities : public SurveyTest, public ::testing::WithParamInterface<CapsCase> {};
+
+TEST_P(Capabilities, LinesAndKeys)
+{
+    const CapsCase &c = GetParam();
+    Machine(c.driveSet);
+    EXPECT_EQ(c.section, DriveSection(ListReport(), 0));
+    EXPECT_EQ(c.keys, IniReport());
+}
+
+/* Only the capabilities step answers. */
+std::string NtCaps(const std::string &keys)
+{
+    return "[PhysicalDrive0]\r\nReadThresholds=fail\r\nReturnStatus=fail\r\n" + keys;
+}
+
+std::string NineXCaps(const std::string &keys)
+{
+    return "[Machine]\r\nFamily=9x\r\n[smartvsd]\r\nIDEDeviceMap=0x01\r\n"
+           "[Position0]\r\nReadThresholds=fail\r\nReturnStatus=fail\r\n" +
+           keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Capabilities,
+    ::testing::Values(
+        CapsCase{"NtAllCapabilities",
+                 NtCaps("Version=1\r\nRevision=1\r\nCapabilities=0x07\r\nOfflineCapability=0x5B\r\n"),
+                 std::string(kCapsHeading) + kNtInterface11 +
+                     " Off-Line Data Collection Implemented\r\n"
+                     " Self Test Implemented\r\n",
+                 std::string(kNtInterfaceKeys) +
+                     "bDrive0_OffLineDataCollection=1\n"
+                     "bDrive0_SelfTestImplemented=1\n"
+                     "bDrive0_SmartInfoAvailable=1\n"},
+        CapsCase{"NtAtapiIdentifyOnlyAndSelfTestOnly",
+                 NtCaps("Capabilities=0x02\r\nOfflineCapability=0x10\r\n"),
+                 std::string(kCapsHeading) +
+                     " SMART Version 1.1\r\n"
+                     " Does not support SMART Identify Command\r\n"
+                     " Does not support the SMART Command Set\r\n"
+                     " Off-Line Data Collection NOT Implemented\r\n"
+                     " Self Test Implemented\r\n",
+                 "szDrv0_SMARTVersion=1.1\n"
+                 "bDrv0_SuppsSMARTIdentComnd=0\n"
+                 "bDrv0_SuppsSMARTComndSet=0\n"
+                 "bDrive0_OffLineDataCollection=0\n"
+                 "bDrive0_SelfTestImplemented=1\n"
+                 "bDrive0_SmartInfoAvailable=1\n"},
+        CapsCase{"NtIdentifyOnlyAndOffLineCollectionOnly",
+                 NtCaps("Version=255\r\nRevision=200\r\nCapabilities=0xFFFFFFFA\r\n"
+                        "OfflineCapability=0xEF\r\n"),
+                 std::string(kCapsHeading) +
+                     " SMART Version 255.200\r\n"
+                     " Does not support SMART Identify Command\r\n"
+                     " Does not support the SMART Command Set\r\n"
+                     " Off-Line Data Collection Implemented\r\n"
+                     " Self Test NOT Implemented\r\n",
+                 "szDrv0_SMARTVersion=255.200\n"
+                 "bDrv0_SuppsSMARTIdentComnd=0\n"
+                 "bDrv0_SuppsSMARTComndSet=0\n"
+                 "bDrive0_OffLineDataCollection=1\n"
+                 "bDrive0_SelfTestImplemented=0\n"
+                 "bDrive0_SmartInfoAvailable=1\n"},
+        CapsCase{"NtReadDataRefusedKeepsTheInterfaceLines",
+                 NtCaps("ReadData=fail\r\nOfflineCapability=0x11\r\n"),
+                 std::string(kCapsHeading) + kNtInterface11 + kNoSmartInfo,
+                 std::string(kNtInterfaceKeys) + "bDrive0_SmartInfoAvailable=0\n"},
+        CapsCase{"NtDriverErrorIsNotExamined", NtCaps("ReadData=error\r\nOfflineCapability=0x11\r\n"),
+                 std::string(kCapsHeading) + kNtInterface11 +
+                     " Off-Line Data Collection NOT Implemented\r\n"
+                     " Self Test NOT Implemented\r\n",
+                 std::string(kNtInterfaceKeys) +
+                     "bDrive0_OffLineDataCollection=0\n"
+                     "bDrive0_SelfTestImplemented=0\n"
+                     "bDrive0_SmartInfoAvailable=1\n"},
+        CapsCase{"NineXDriveLinesOnly", NineXCaps("OfflineCapability=0x11\r\n"),
+                 std::string(kCapsHeading) +
+                     " Off-Line Data Collection Implemented\r\n"
+                     " Self Test Implemented\r\n",
+                 std::string(kNineXDeviceKeys) +
+                     "bDrive0_OffLineDataCollection=1\n"
+                     "bDrive0_SelfTestImplemented=1\n"
+                     "bDrive0_SmartInfoAvailable=1\n"},
+        CapsCase{"NineXReadDataRefusedWritesNothing", NineXCaps("ReadData=fail\r\n"),
+                 kNoSmartInfo, std::string(kNineXDeviceKeys) + "bDrive0_SmartInfoAvailable=0\n"}),
+    [](const ::testing::TestParamInfo<CapsCase> &info) { return std::string(info.param.name); });
+
+TEST_F(SurveyTest, CapabilitiesInHtmlAreOneLineTable)
+{
+    Machine(NtCaps("OfflineCapability=0x01\r\n"));
+    EXPECT_EQ("<h2>Drive 0</h2>\r\n"
+              "<h3>SMART Data Collection Capabilities</h3>\r\n"
+              "<table>\r\n"
+              "\r\n<tr>\r\n<td line>SMART Version 1.1\r\n</td>\r\n</tr>\r\n"
+              "\r\n<tr>\r\n<td line>Supports SMART Identify Command\r\n</td>\r\n</tr>\r\n"
+              "\r\n<tr>\r\n<td line>Supports the SMART Command Set\r\n</td>\r\n</tr>\r\n"
+              "\r\n<tr>\r\n<td line>Off-Line Data Collection Implemented\r\n</td>\r\n</tr>\r\n"
+              "\r\n<tr>\r\n<td line>Self Test NOT Implemented\r\n</td>\r\n</tr>\r\n"
+              "</table>\r\n",
+              HtmlReport());
+}
+
+TEST_F(SurveyTest, NineXRefusedReadDataClosesNoTableOfItsOwn)
+{
+    Machine(NineXCaps("ReadData=fail\r\n"));
+    const std::string html = HtmlReport();
+    EXPECT_EQ(1, Occurrences(html, "</table>")) << html; /* the version table only */
+    EXPECT_EQ(0, Occurrences(html, "<h3>")) << html;
+}
+
+/* ---- predictive-failure status ---- */
+
+struct StatusCase {
+    const char *name;
+    const char *driveKeys;
+    std::string statusPart; /* list text between the capability lines and the end */
+    std::string keys;       /* after the interface keys */
+    const char *html;       /* the status section in HTML, "" when there is none */
+};
+
+class PredictiveStatus : public SurveyTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(PredictiveStatus, RegistersDecideTheVerdict)
+{
+    const StatusCase &c = GetParam();
+    Machine(std::string("[PhysicalDrive0]\r\nReadData=fail\r\nReadThresholds=fail\r\n") +
+            c.driveKeys);
+    EXPECT_EQ(std::string(kCapsHeading) + kNtInterface11 + c.statusPart,
+              DriveSection(ListReport(), 0));
+    EXPECT_EQ(kNtInterfaceKeys + c.keys, IniReport());
+    const std::string html = HtmlReport();
+    if (*c.html)
+        EXPECT_NE(std::string::npos, html.find(c.html)) << html;
+    else
+        EXPECT_EQ(std::string::npos, html.find("<h3>Status</h3>")) << html;
+}
+
+const std::string kNoVerdict = std::string(kStatusHeading) + kNoSmartInfo;
+const char kEmptyStatusTable[] = "<h3>Status</h3>\r\n<table>\r\n</table>\r\n<h4>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PredictiveStatus,
+    ::testing::Values(
+        StatusCase{"NoThresholdExceeded", "Status=0x4F 0xC2\r\n",
+                   std::string(kStatusHeading) + " No Predictive Failures Detected\r\n",
+                   "bDrive0_PredictiveFailures=0\nbDrive0_SmartInfoAvailable=1\n",
+                   "<h3>Status</h3>\r\n<table>\r\n\r\n<tr>\r\n"
+                   "<td line>No Predictive Failures Detected\r\n</td>\r\n</tr>\r\n</table>\r\n"},
+        StatusCase{"ThresholdExceeded", "Status=0xF4 0x2C\r\n",
+                   std::string(kStatusHeading) + " Predictive Failures Detected\r\n",
+                   "bDrive0_PredictiveFailures=1\nbDrive0_SmartInfoAvailable=1\n",
+                   "<td line>Predictive Failures Detected\r\n</td>"},
+        StatusCase{"MixedPairGivesNoVerdict", "Status=0xF4 0xC2\r\n", kNoVerdict,
+                   "bDrive0_SmartInfoAvailable=0\n", kEmptyStatusTable},
+        StatusCase{"OtherMixedPair", "Status=0x4F 0x2C\r\n", kNoVerdict,
+                   "bDrive0_SmartInfoAvailable=0\n", kEmptyStatusTable},
+        StatusCase{"ZeroRegisters", "Status=0x00 0x00\r\n", kNoVerdict,
+                   "bDrive0_SmartInfoAvailable=0\n", kEmptyStatusTable},
+        StatusCase{"SwappedPair", "Status=0xC2 0x4F\r\n", kNoVerdict,
+                   "bDrive0_SmartInfoAvailable=0\n", kEmptyStatusTable},
+        StatusCase{"RequestRefused", "ReturnStatus=fail\r\n", kNoSmartInfo,
+                   "bDrive0_SmartInfoAvailable=0\n", ""},
+        StatusCase{"DriverError", "ReturnStatus=error\r\nStatus=0x4F 0xC2\r\n", kNoSmartInfo,
+                   "bDrive0_SmartInfoAvailable=0\n", ""}),
+    [](const ::testing::TestParamInfo<StatusCase> &info) { return std::string(info.param.name); });
+
+/* ---- attribute requests that fail ---- */
+
+struct AttributeFailureCase {
+    const char *name;
+    const char *driveKeys;
+    int rcvFailedLines;
+    bool available;
+};
+
+class AttributeFailure : public SurveyTest,
+                         public ::testing::WithParamInterface<AttributeFailureCase> {};
+
+TEST_P(AttributeFailure, OnlyTheListHearsOfIt)
+{
+    const AttributeFailureCase &c = GetParam();
+    Machine(std::string("[PhysicalDrive0]\r\nReturnStatus=fail\r\nAttr0=5 0x33 100 100 36\r\n") +
+            c.driveKeys);
+    const std::string list = ListReport();
+    EXPECT_EQ(c.rcvFailedLines, Occurrences(list, kRcvFailed)) << list;
+    EXPECT_EQ(0, Occurrences(list, "CHECK ATTRIBUTES")) << list;
+    const std::string keys = IniReport();
+    EXPECT_EQ(std::string::npos, keys.find("_Atr")) << keys;
+    EXPECT_NE(std::string::npos, keys.find(c.available ? "bDrive0_SmartInfoAvailable=1\n"
+                                                       : "bDrive0_SmartInfoAvailable=0\n"))
+        << keys;
+    const std::string html = HtmlReport();
+    EXPECT_EQ(std::string::npos, html.find("Failed SMART_RCV")) << html;
+    EXPECT_EQ(std::string::npos, html.find("Check attributes")) << html;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AttributeFailure,
+    ::testing::Values(
+        /* the capabilities' READ DATA succeeds in both threshold cases */
+        AttributeFailureCase{"ThresholdsRefused", "ReadThresholds=fail\r\n", 0, true},
+        AttributeFailureCase{"ThresholdsDriverError", "ReadThresholds=error\r\n", 1, true},
+        /* ReadData governs both READ DATA requests of the drive */
+        AttributeFailureCase{"DataRefused", "ReadData=fail\r\n", 1, false},
+        AttributeFailureCase{"DataDriverError", "ReadData=error\r\n", 0, true}),
+    [](const ::testing::TestParamInfo<AttributeFailureCase> &info) {
+        return std::string(info.param.name);
+    });
+
+/* ---- attribute tables ---- */
+
+/* The list from the first attribute table (or its notice) to the end. */
+std::string AttributePart(const std::string &list)
+{
+    size_t start = list.find("\r\nCHECK ATTRIBUTES");
+    if (start == std::string::npos)
+        start = list.find(" The drive is enabled");
+    return start == std::string::npos ? "(no attribute part)" : list.substr(start);
+}
+
+std::string AttributeDrive(const std::string &attributes)
+{
+    return "[PhysicalDrive0]\r\nReturnStatus=fail\r\nOfflineCapability=0x11\r\n" + attributes;
+}
+
+const char kDesignLife[] = "\r\nCHECK ATTRIBUTES FOR DESIGN LIFE THRESHOLD\r\n\r\n";
+const char kIntegrity[] = "\r\nCHECK ATTRIBUTES FOR DATA INTEGRITY THRESHOLD\r\n\r\n";
+const char kHeader[] = " Update Method\tID\tValue\tThreshold\tStatus\r\n";
+const char kNote[] = "\r\nTHRESHOLD VALUES ARE THE MINIMUMS REQUIRED FOR PASSING RESULTS\r\n\r\n";
+const char kCapsKeys[] = "szDrv0_SMARTVersion=1.1\n"
+                         "bDrv0_SuppsSMARTIdentComnd=1\n"
+                         "bDrv0_SuppsSMARTComndSet=1\n"
+                         "bDrive0_OffLineDataCollection=1\n"
+                         "bDrive0_SelfTestImplemented=1\n";
+
+struct TableCase {
+    const char *name;
+    const char *attributes;
+    std::string list;
+    std::string attributeKeys;
+};
+
+class AttributeTables : public SurveyTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(AttributeTables, ListAndKeys)
+{
+    const TableCase &c = GetParam();
+    Machine(AttributeDrive(c.attributes));
+    EXPECT_EQ(c.list, AttributePart(ListReport()));
+    EXPECT_EQ(kCapsKeys + c.attributeKeys + "bDrive0_SmartInfoAvailable=1\n", IniReport());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AttributeTables,
+    ::testing::Values(
+        TableCase{"OneAdvisoryTwoPreFailure",
+                  "Attr0=5 0x33 100 100 36\r\nAttr1=9 0x32 92 92 0\r\nAttr2=7 0x01 40 40 51\r\n",
+                  std::string(kDesignLife) + kHeader + "Normal Operation\t9\t92\t0\tPassed\t\r\n" +
+                      kIntegrity + kHeader + "Normal Operation\t5\t100\t36\tPassed\t\r\n" +
+                      "Offline Operation\t7\t40\t51\tFailed\t\r\n" + kNote,
+                  "dwDrive0_Atr5_AtrID=5\n"
+                  "szDrive0_Atr5_UpdMeth=Normal Operation\n"
+                  "dwDrive0_Atr5_Value=100\n"
+                  "dwDrive0_Atr5_Threshold=36\n"
+                  "szDrive0_Atr5_Status=Passed\n"
+                  "bDrive0_Atr5_ExcdgDesLife=0\n"
+                  "dwDrive0_Atr9_AtrID=9\n"
+                  "szDrive0_Atr9_UpdMeth=Normal Operation\n"
+                  "dwDrive0_Atr9_Value=92\n"
+                  "dwDrive0_Atr9_Threshold=0\n"
+                  "szDrive0_Atr9_Status=Passed\n"
+                  "bDrive0_Atr9_PredDataLoss=0\n"
+                  "dwDrive0_Atr7_AtrID=7\n"
+                  "szDrive0_Atr7_UpdMeth=Offline Operation\n"
+                  "dwDrive0_Atr7_Value=40\n"
+                  "dwDrive0_Atr7_Threshold=51\n"
+                  "szDrive0_Atr7_Status=Failed\n"
+                  "bDrive0_Atr7_ExcdgDesLife=1\n"
+                  "bDrive0_ExcdgDesLife=1\n"},
+        TableCase{"OnlyPreFailure", "Attr4=5 0x33 100 100 36\r\n",
+                  std::string(kDesignLife) + " No Attributes Available" + kIntegrity + kHeader +
+                      "Normal Operation\t5\t100\t36\tPassed\t\r\n" + kNote,
+                  "dwDrive0_Atr5_AtrID=5\n"
+                  "szDrive0_Atr5_UpdMeth=Normal Operation\n"
+                  "dwDrive0_Atr5_Value=100\n"
+                  "dwDrive0_Atr5_Threshold=36\n"
+                  "szDrive0_Atr5_Status=Passed\n"
+                  "bDrive0_Atr5_ExcdgDesLife=0\n"},
+        TableCase{"OnlyAdvisoryAndFailed", "Attr29=194 0x20 30 30 30\r\n",
+                  std::string(kDesignLife) + kHeader + "Offline Operation\t194\t30\t30\tFailed\t\r\n" +
+                      kIntegrity + " No Attributes Available" + kNote,
+                  "dwDrive0_Atr194_AtrID=194\n"
+                  "szDrive0_Atr194_UpdMeth=Offline Operation\n"
+                  "dwDrive0_Atr194_Value=30\n"
+                  "dwDrive0_Atr194_Threshold=30\n"
+                  "szDrive0_Atr194_Status=Failed\n"
+                  "bDrive0_Atr194_PredDataLoss=1\n"
+                  "bDrive0_PredictingDataLoss=1\n"},
+        TableCase{"TwoSlotsWithOneIdLaterKeysWin",
+                  "Attr0=197 0x32 100 100 0\r\nAttr3=197 0x32 0 0 0\r\n",
+                  std::string(kDesignLife) + kHeader + "Normal Operation\t197\t100\t0\tPassed\t\r\n" +
+                      "Normal Operation\t197\t0\t0\tFailed\t\r\n" + kIntegrity +
+                      " No Attributes Available" + kNote,
+                  "dwDrive0_Atr197_AtrID=197\n"
+                  "szDrive0_Atr197_UpdMeth=Normal Operation\n"
+                  "dwDrive0_Atr197_Value=0\n"
+                  "dwDrive0_Atr197_Threshold=0\n"
+                  "szDrive0_Atr197_Status=Failed\n"
+                  "bDrive0_Atr197_PredDataLoss=1\n"
+                  "bDrive0_PredictingDataLoss=1\n"},
+        TableCase{"AllSlotsEmpty", "",
+                  " The drive is enabled for SMART, but there are no diagnostic attributes "
+                  "available\r\n",
+                  ""}),
+    [](const ::testing::TestParamInfo<TableCase> &info) { return std::string(info.param.name); });
+
+TEST_F(SurveyTest, AllThirtySlotsOfOneClassFitTheRowList)
+{
+    std::string attributes;
+    for (int slot = 0; slot < 30; ++slot)
+        attributes += "Attr" + std::to_string(slot) + "=" + std::to_string(slot + 1) +
+                      " 0x03 200 200 " + std::to_string(slot) + "\r\n";
+    Machine(AttributeDrive(attributes));
+    const std::string list = ListReport();
+    EXPECT_EQ(30, Occurrences(list, "\tPassed\t\r\n")) << list;
+    EXPECT_NE(std::string::npos, list.find("Normal Operation\t30\t200\t29\tPassed\t\r\n" +
+                                           std::string(kNote)))
+        << list;
+}
+
+TEST_F(SurveyTest, EmptySlotZeroDoesNotEndTheWalk)
+{
+    std::string attributes;
+    for (int slot = 1; slot < 30; ++slot)
+        attributes += "Attr" + std::to_string(slot) + "=" + std::to_string(slot + 100) +
+                      " 0x02 100 100 0\r\n";
+    Machine(AttributeDrive(attributes));
+    const std::string list = ListReport();
+    EXPECT_EQ(29, Occurrences(list, "\tPassed\t\r\n")) << list;
+    EXPECT_NE(std::string::npos, list.find("Normal Operation\t101\t100\t0\tPassed\t\r\n"));
+    EXPECT_NE(std::string::npos, list.find("Normal Operation\t129\t100\t0\tPassed\t\r\n"));
+}
+
+TEST_F(SurveyTest, AttributeTablesInHtml)
+{
+    Machine(AttributeDrive("Attr0=5 0x33 100 100 36\r\nAttr1=7 0x01 40 40 51\r\n"));
+    const std::string html = HtmlReport();
+    const size_t start = html.find("<h3>Check attributes for design life");
+    ASSERT_NE(std::string::npos, start) << html;
+    EXPECT_EQ("<h3>Check attributes for design life threshold</h3>\r\n"
+              "<h4> No Attributes Available</h4>\r\n"
+              "<h3>Check attributes for data integrity threshold</h3>\r\n"
+              "<table>\r\n"
+              "<th>Update Method </th>\r\n<th>ID </th>\r\n<th>Value </th>\r\n"
+              "<th>Threshold </th>\r\n<th>Status </th>\r\n"
+              "\r\n<tr>\r\n<td>Normal Operation</td>\r\n<td>5</td>\r\n<td>100</td>\r\n"
+              "<td>36</td>\r\n<td>Passed</td>\r\n</tr>\r\n"
+              "\r\n<tr>\r\n<td>Offline Operation</td>\r\n<td>7</td>\r\n<td>40</td>\r\n"
+              "<td>51</td>\r\n<td>Failed</td>\r\n</tr>\r\n"
+              "</table>\r\n"
+              "<h3>Threshold values are the minimums required for passing results</h3>\r\n",
+              html.substr(start));
+}
+
+TEST_F(SurveyTest, NoAttributesInHtmlIsALevelFourNotice)
+{
+    Machine(AttributeDrive(""));
+    const std::string html = HtmlReport();
+    EXPECT_NE(std::string::npos,
+              html.find("<h4> The drive is enabled for SMART, but there are no diagnostic "
+                        "attributes available\r\n</h4>\r\n"))
+        << html;
+    EXPECT_EQ(std::string::npos, html.find("Threshold values")) << html;
+}
+
+TEST_F(SurveyTest, RowsAndTextKeysCarryTheLanguagesWords)
+{
+    Language(8);
+    Machine(AttributeDrive("Attr0=5 0x33 100 100 36\r\nAttr1=198 0x10 0 0 0\r\n"));
+    const std::string list = ListReport();
+    EXPECT_NE(std::string::npos, list.find("Normalbetrieb\t5\t100\t36\tBestanden\t\r\n")) << list;
+    EXPECT_NE(std::string::npos, list.find("Offline-Betrieb\t198\t0\t0\tNicht bestanden\t\r\n"))
+        << list;
+    const std::string keys = IniReport();
+    EXPECT_NE(std::string::npos, keys.find("szDrive0_Atr5_Status=Bestanden\n")) << keys;
+    EXPECT_NE(std::string::npos, keys.find("szDrive0_Atr198_UpdMeth=Offline-Betrieb\n")) << keys;
+    EXPECT_NE(std::string::npos, keys.find("bDrive0_Atr198_PredDataLoss=1\n"
+                                           "bDrive0_PredictingDataLoss=1\n"))
+        << keys;
+}
+
+/* ---- iHideAttributes ---- */
+
+struct HideCase {
+    const char *value; /* nullptr: no key */
+    bool hidden;
+};
+
+class HideAttributesSetting : public SurveyTest, public ::testing::WithParamInterface<HideCase> {};
+
+TEST_P(HideAttributesSetting, SuppressesTheTablesOfEveryDrive)
+{
+    const HideCase &c = GetParam();
+    HideAttributes(c.value);
+    Machine(AttributeDrive("Attr0=5 0x33 100 100 36\r\n") +
+            "[PhysicalDrive1]\r\nAttr0=9 0x32 92 92 0\r\n");
+    const std::string list = ListReport();
+    EXPECT_EQ(c.hidden ? 0 : 2, Occurrences(list, "THRESHOLD VALUES ARE THE MINIMUMS")) << list;
+    const std::string keys = IniReport();
+    EXPECT_EQ(c.hidden, keys.find("_Atr") == std::string::npos) << keys;
+    EXPECT_NE(std::string::npos, keys.find("bDrive0_SmartInfoAvailable=1\n")) << keys;
+    EXPECT_NE(std::string::npos, keys.find("bDrive1_SmartInfoAvailable=1\n")) << keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, HideAttributesSetting,
+                         ::testing::Values(HideCase{nullptr, false}, HideCase{"0", false},
+                                           HideCase{"abc", false}, HideCase{"1", true},
+                                           HideCase{"7", true}, HideCase{"-1", true}));
+
+/* ---- whatever a drive returns ---- */
+
+std::string HexSector(unsigned seed)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (int i = 0; i < 512; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned byte = (seed >> 16) & 0xFF;
+        hex += digits[byte >> 4];
+        hex += digits[byte & 15];
+    }
+    return hex;
+}
+
+TEST_F(SurveyTest, ArbitrarySectorsAndRepliesGiveABoundedReport)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::string data = HexSector(seed), thresholds = HexSector(seed * 7919u);
+        Machine("[PhysicalDrive0]\r\nVersion=255\r\nRevision=255\r\nCapabilities=0xFFFFFFFF\r\n"
+                "Status=0x" + data.substr(0, 2) + " 0x" + data.substr(2, 2) + "\r\n" +
+                "DataSector=" + data + "\r\nThresholdSector=" + thresholds + "\r\n");
+        std::set<int> ids;
+        int present = 0;
+        for (int slot = 0; slot < 30; ++slot) {
+            const int id = std::stoi(data.substr(2 * (2 + 12 * slot), 2), nullptr, 16);
+            if (id != 0) {
+                ids.insert(id);
+                ++present;
+            }
+        }
+
+        const std::string list = ListReport();
+        EXPECT_EQ(present, Occurrences(list, "\tPassed\t\r\n") + Occurrences(list, "\tFailed\t\r\n"))
+            << list;
+        size_t lineStart = 0;
+        for (size_t end = list.find("\r\n"); end != std::string::npos;
+             lineStart = end + 2, end = list.find("\r\n", lineStart))
+            EXPECT_LE(end - lineStart, 99u) << list.substr(lineStart, end - lineStart);
+
+        const std::string keys = IniReport();
+        EXPECT_EQ((int)ids.size(), Occurrences(keys, "_AtrID=")) << keys;
+        EXPECT_NE(std::string::npos, keys.find("szDrv0_SMARTVersion=255.255\n")) << keys;
+        EXPECT_NE(std::string::npos, keys.find("bDrive0_SmartInfoAvailable=1\n")) << keys;
+    }
+}
+
+} // namespace
