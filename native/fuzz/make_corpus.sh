@@ -74,8 +74,9 @@ seed html_cells high-bytes '\xe9t\xe9\t\x80:\t\xff'
 seed html_cells control-fillers '\x01\x1f:\tA\x7f\t\x20\x0b'
 
 # --- sectors: data sector, threshold sector, then NUL-separated texts ---
-# sectors NAME [slot:id:flags:value:threshold ...] [-- TEXT]: both sectors,
-# zero but for the attribute entries given, then TEXT.
+# sectors NAME [slot:id:flags:value:threshold | @offset=byte ...] [-- TEXT]:
+# both sectors, zero but for the attribute entries and data sector bytes
+# given, then TEXT.
 sectors() {
   local name=$1; shift
   local data=() thresholds=()
@@ -83,6 +84,9 @@ sectors() {
   local text=""
   while [ $# -gt 0 ]; do
     if [ "$1" = "--" ]; then text=$2; break; fi
+    if [ "${1:0:1}" = "@" ]; then
+      local at=${1%%=*}; data[${at:1}]=$((${1#*=})); shift; continue
+    fi
     IFS=: read -r slot id flags value threshold <<< "$1"
     data[2 + 12 * slot]=$id
     data[3 + 12 * slot]=$flags
@@ -97,6 +101,8 @@ sectors() {
   seed sectors "$name" "$bytes$text"
 }
 sectors no-attributes
+sectors capabilities-5b 0:5:0x03:100:36 @367=0x5B
+sectors self-test-only 0:5:0x03:100:36 @367=0x10
 sectors one-passed 0:5:0x03:100:36
 sectors threshold-equals-value 0:5:0x02:100:100
 sectors value-above-threshold 0:5:0x02:101:100
