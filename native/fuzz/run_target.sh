@@ -11,7 +11,9 @@ seeds="$(cd "$(dirname "$0")" && pwd)/corpus/$target"
 program="$build/native/fuzz/fuzz_$target"
 
 mkdir -p "$work/corpus" "$work/findings"
-cp -n "$seeds"/* "$work/corpus/"
+for seed in "$seeds"/*; do
+  [ -e "$work/corpus/$(basename "$seed")" ] || cp "$seed" "$work/corpus/"
+done
 
 limit=(-max_total_time="$seconds")
 if [ -n "${FUZZ_RUNS:-}" ]; then
