@@ -44,10 +44,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 
-# One persistent server for the run; a second one for the same prefix exits
-# at once, so concurrent runs share the first.
-wineserver -p -f >/dev/null 2>&1 &
-started+=($!)
+# One persistent server for the run. Without -f, wineserver returns once it
+# serves requests, so nothing below can start a server of its own (which
+# would inherit our output pipes). It is stopped with the prefix's processes.
+wineserver -p >/dev/null 2>&1 </dev/null || true
 server_started=1
 
 # Start the prefix's background processes (services, device drivers, the
