@@ -1,7 +1,7 @@
 /* drive_set_fuzz.cpp - a drive-set file of the simulated driver, any bytes,
  * read by its plain units and answered to the module's own requests; the
  * bytes after the input's first NUL are also taken as a raw request block,
- * a device name and a key value.
+ * a device name (of the log and of the handle table) and a key value.
  *
  * Checked besides the sanitizers (the file text lies in a block of exactly
  * its size, without a terminator): the family, modes and opens are among
@@ -11,12 +11,14 @@
  * reply has the documented length and content for the drive's mode; the
  * sectors then go through the attribute walk; any raw block the driver
  * accepts has the registers, drive number and lengths the driver demands;
- * a value parser that refuses leaves its result alone; and the log lines
- * are terminated, within their buffer, and end in CR LF. */
+ * a value parser that refuses leaves its result alone; the log lines are
+ * terminated, within their buffer, and end in CR LF; and the fake handles
+ * stay distinct, in their range and at most 32 open. */
 #include "device_names.h"
 #include "drive_set.h"
 #include "drive_values.h"
 #include "fuzz_support.h"
+#include "handle_table.h"
 #include "request_log.h"
 #include "sim_calls.h"
 #include "sim_errors.h"
@@ -162,9 +164,12 @@ void CheckRawRequest(const DriveSetText &set, const std::string &raw)
     SENDCMDINPARAMS request;
     memcpy(&request, block, sizeof request);
     const SimFamily family = LoadFamily(set.text, set.length);
+    /* On NT mostly the drive the block names, so that its other registers
+     * are looked at; a byte after the block may name another one. */
+    const uint32_t number = raw.size() > sizeof block ? (uint8_t)raw[sizeof block] : request.bDriveNumber;
     const SimDeviceId device = {family == SIM_FAMILY_9X ? SIM_DEVICE_SMARTVSD
                                                         : SIM_DEVICE_PHYSICAL_DRIVE,
-                                family == SIM_FAMILY_9X ? 0u : (uint32_t)request.bDriveNumber};
+                                family == SIM_FAMILY_9X ? 0u : number};
     char section[SIM_SECTION_NAME_SIZE];
     DeviceSectionName(&device, section);
     SimDevice keys;
@@ -201,11 +206,71 @@ void CheckRawRequest(const DriveSetText &set, const std::string &raw)
                     FUZZ_CHECK(IsAtaPosition(keys.ideDeviceMap, request.bDriveNumber));
                     FUZZ_CHECK(regs.bDriveHeadReg == ((request.bDriveNumber & 1) ? 0xB0 : 0xA0));
                 }
+                if (family == SIM_FAMILY_NT)
+                    FUZZ_CHECK(request.bDriveNumber == device.number);
                 FUZZ_CHECK(command.feature == regs.bFeaturesReg);
                 FUZZ_CHECK(command.driveIndex == request.bDriveNumber);
             }
         }
     }
+
+    /* The same block through the whole call: a refusal returns nothing, an
+     * answer one of the documented lengths; a device of the other family is
+     * no longer there. */
+    const SimDeviceId gone = {device.kind == SIM_DEVICE_SMARTVSD ? SIM_DEVICE_PHYSICAL_DRIVE
+                                                                 : SIM_DEVICE_SMARTVSD,
+                              0};
+    for (uint32_t code : kCodes) {
+        std::unique_ptr<uint8_t[]> out(new uint8_t[sizeof(SENDCMDOUTPARAMS)]);
+        uint32_t returned = 0xFFFFFFFF;
+        const uint32_t error = SimIoControl(set.text, set.length, &device, code, block,
+                                            SMART_REQUEST_LENGTH, out.get(),
+                                            sizeof(SENDCMDOUTPARAMS), &returned);
+        if (error != SIM_ERROR_SUCCESS)
+            FUZZ_CHECK(returned == 0);
+        else
+            FUZZ_CHECK(returned == 16 || returned == 24 || returned == sizeof(SENDCMDOUTPARAMS));
+        returned = 0xFFFFFFFF;
+        FUZZ_CHECK(SimIoControl(set.text, set.length, &gone, code, block, SMART_REQUEST_LENGTH,
+                                NULL, 0, &returned) == SIM_ERROR_NOT_READY);
+        FUZZ_CHECK(returned == 0);
+    }
+}
+
+/* The raw bytes as the name of open devices: at most SIM_MAX_OPEN_DEVICES
+ * handles, each a distinct value in 0x51D00004..0x51DFFFFC and a multiple
+ * of 4, that finds its device and name (cut to 259 characters) until it is
+ * closed, and only once. */
+void CheckHandles(const std::string &raw)
+{
+    const std::unique_ptr<char[]> name = TerminatedCopy(raw);
+    const SimDeviceId device = ParseDeviceName(name.get());
+    const std::string shown = std::string(name.get()).substr(0, SIM_DEVICE_NAME_SIZE - 1);
+    const int opens = 1 + (int)(raw.size() % (SIM_MAX_OPEN_DEVICES + 2));
+    std::vector<uintptr_t> values;
+    for (int i = 0; i < opens; ++i) {
+        const uintptr_t value = AddOpenHandle(&device, name.get());
+        if (i >= SIM_MAX_OPEN_DEVICES) {
+            FUZZ_CHECK(value == 0);
+            continue;
+        }
+        FUZZ_CHECK(value >= 0x51D00004 && value <= 0x51DFFFFC && value % 4 == 0);
+        for (uintptr_t other : values)
+            FUZZ_CHECK(other != value);
+        values.push_back(value);
+    }
+    for (uintptr_t value : values) {
+        const SimOpenHandle *open = FindOpenHandle(value);
+        FUZZ_CHECK(open != NULL && open->value == value);
+        FUZZ_CHECK(open->device.kind == device.kind && open->device.number == device.number);
+        FUZZ_CHECK(IsTerminatedWithin(open->name, sizeof open->name) && shown == open->name);
+    }
+    for (uintptr_t value : values) {
+        FUZZ_CHECK(RemoveOpenHandle(value) == 1);
+        FUZZ_CHECK(FindOpenHandle(value) == NULL);
+        FUZZ_CHECK(RemoveOpenHandle(value) == 0);
+    }
+    FUZZ_CHECK(FindOpenHandle(0) == NULL);
 }
 
 /* The raw bytes as a key value: a refusal leaves the result alone. */
@@ -293,6 +358,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CheckRawRequest(set, raw);
         CheckValueParsers(raw);
         CheckLogLines(raw);
+        CheckHandles(raw);
     }
     return 0;
 }
