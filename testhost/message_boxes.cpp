@@ -46,11 +46,15 @@ BOOL CALLBACK CollectControl(HWND control, LPARAM param)
     return TRUE;
 }
 
+/* GetDlgItemTextA, but a program that hangs (or sits in the debugger) does
+ * not hang the test with it. */
 std::string DialogItemText(HWND dialog, int id)
 {
     char text[8192] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(GetDlgItem(dialog, id), WM_GETTEXT, sizeof text, (LPARAM)text,
+                        SMTO_ABORTIFHUNG, 5000, &copied);
+    return std::string(text, copied < sizeof text ? copied : 0);
 }
 
 std::string WindowText(HWND window)
