@@ -10,7 +10,6 @@
 #include "output/html_writer.h"
 #include "output/ini_results.h"
 #include "output/list_sink.h"
-#include "report_format.h"
 #include "resource.h"
 #include "smart_request.h"
 #include "strings/local_strings.h"
