@@ -1,11 +1,12 @@
 /* demo_host.cpp - shows what the module does on a sample machine.
  *
- * DEMOHOST <module> <folder> <drive set> <mark-up INI>
+ * DEMOHOST <module> <folder> <drive set> <mark-up INI> [language]
  *
  * Prepares <folder> as the host suite would (the module, the mark-up INI and
  * the simulated machine beside it), then starts the module three times:
  * into the host's edit control (saved as report.txt and printed), into an
- * HTML file (report.htm) and into an INI results file (results.ini). */
+ * HTML file (report.htm) and into an INI results file (results.ini), in the
+ * host suite's language given as its index (English when none is given). */
 #include <windows.h>
 
 #include <stdio.h>
@@ -38,8 +39,10 @@ bool RunModule(const std::string &program, const std::string &tail, const char *
     return true;
 }
 
-bool Demo(const char *module, const char *folder, const char *drives, const char *markup)
+bool Demo(const char *module, const char *folder, const char *drives, const char *markup,
+          const char *language)
 {
+    testhost::WriteHostSetting("CurrentLanguage", language);
     const std::string program = testhost::PathIn(folder, "TALVIDRA.EXE");
     CreateDirectoryA(folder, NULL);
     if (!CopyFileA(module, program.c_str(), FALSE))
@@ -74,9 +77,9 @@ bool Demo(const char *module, const char *folder, const char *drives, const char
 
 int main(int argc, char **argv)
 {
-    if (argc != 5) {
-        fprintf(stderr, "usage: DEMOHOST <module> <folder> <drive set> <mark-up INI>\n");
+    if (argc != 5 && argc != 6) {
+        fprintf(stderr, "usage: DEMOHOST <module> <folder> <drive set> <mark-up INI> [language]\n");
         return 2;
     }
-    return Demo(argv[1], argv[2], argv[3], argv[4]) ? 0 : 1;
+    return Demo(argv[1], argv[2], argv[3], argv[4], argc == 6 ? argv[5] : nullptr) ? 0 : 1;
 }

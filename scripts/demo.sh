@@ -2,7 +2,8 @@
 # demo.sh - the main job on the bundled sample machine: installs the packages,
 # builds, and runs the module (simulated SMART driver) on
 # examples/machines/nt-sample.ini (or the drive-set file given as the first
-# argument) into the host's edit control, an HTML file and an INI results
+# argument; a language index 0 to 24 may follow, English by default) into the
+# host's edit control, an HTML file and an INI results
 # file. The reports are left in build/demo/ and the text report is printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,6 @@ winpath() { local p; p=$(realpath -m "$1"); echo "Z:${p//\//\\}"; }
 mkdir -p build/demo
 scripts/with-wine.sh build wine build/bin/demo/DEMOHOST.EXE \
   "$(winpath build/bin/sim/TALVIDRA.EXE)" "$(winpath build/demo)" \
-  "$(winpath "$machine")" "$(winpath examples/BRMRW32H.INI)"
+  "$(winpath "$machine")" "$(winpath examples/BRMRW32H.INI)" ${2:+"$2"}
 echo
 echo "Reports of $machine in $top/build/demo: report.txt, report.htm, results.ini"
