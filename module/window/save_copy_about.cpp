@@ -92,13 +92,11 @@ void SaveListAs(ModuleContext *ctx)
         ReportSaveError(ctx, SAVE_ERROR_CREATE);
         return;
     }
+    /* As after the other failures, the file stays as far as it was written;
+     * the two boxes tell the user that the log is not complete. */
     int error = WriteListText(ctx, file, trailer);
     if (_lclose(file) == HFILE_ERROR && error == 0)
         error = SAVE_ERROR_WRITE;
-    /* A log that could not be written whole is removed, so that no cut-off
-     * report is later taken for a complete one. */
-    if (error == SAVE_ERROR_WRITE)
-        DeleteFileA(path);
     if (error != 0)
         ReportSaveError(ctx, error);
 }
