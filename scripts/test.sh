@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # test.sh - the test command: installs the packages, builds both programs
-# for Windows and every test, and runs all tests under Wine.
+# for Windows and every test, runs the plain units' tests and a short fuzzing
+# pass natively under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# runs all tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+scripts/native-test.sh
 cmake --preset default
 cmake --build --preset default
 scripts/with-wine.sh build ctest --preset default
