@@ -11,6 +11,13 @@
 
 namespace {
 
+/* The out-of-space notice comes while a report run is writing into the list,
+ * and its box dispatches messages meanwhile. A refresh request arriving then
+ * (a second start posts one) would start a report run inside the running
+ * one, so it is kept and posted again once the box is closed. */
+BOOL bListFullNoticeOpen;
+BOOL bRefreshPending;
+
 BOOL IsRefreshRequest(WPARAM wParam, LPARAM lParam)
 {
     return wParam == UM_REFRESH_WPARAM && lParam == UM_REFRESH_LPARAM;
@@ -20,6 +27,10 @@ BOOL IsRefreshRequest(WPARAM wParam, LPARAM lParam)
  * unless it is maximised; it does not take the foreground. */
 void HandleRefreshRequest(ModuleContext *ctx)
 {
+    if (bListFullNoticeOpen) {
+        bRefreshPending = TRUE;
+        return;
+    }
     if (IsIconic(ctx->hwndMain))
         ShowWindow(ctx->hwndMain, SW_SHOWNORMAL);
     else if (!IsZoomed(ctx->hwndMain))
@@ -28,6 +39,17 @@ void HandleRefreshRequest(ModuleContext *ctx)
     if (ctx->pfnRefresh)
         ctx->pfnRefresh(1, 0, 0);
     SendMessageA(ctx->hwndList, EM_SETSEL, 0, 0);
+}
+
+void ShowListFullNoticeHoldingRefresh(ModuleContext *ctx)
+{
+    bListFullNoticeOpen = TRUE;
+    ShowListFullNotice(ctx);
+    bListFullNoticeOpen = FALSE;
+    if (bRefreshPending) {
+        bRefreshPending = FALSE;
+        PostMessageA(ctx->hwndMain, UM_REFRESH, UM_REFRESH_WPARAM, UM_REFRESH_LPARAM);
+    }
 }
 
 void SelectListFont(ModuleContext *ctx, int smallFont)
@@ -42,7 +64,7 @@ void DispatchCommand(ModuleContext *ctx, WORD id, WORD code)
     switch (id) {
     case IDC_TEXTLIST:
         if (code == EN_ERRSPACE)
-            ShowListFullNotice(ctx);
+            ShowListFullNoticeHoldingRefresh(ctx);
         break;
     case IDM_EXIT:
         PostMessageA(ctx->hwndMain, WM_CLOSE, 0, 0);

@@ -40,7 +40,10 @@ void CALLBACK CountingRefresh(DWORD dwRequest, DWORD, DWORD)
  * a thread of its own. */
 class BoxCloser {
 public:
-    BoxCloser() : thread_([this] { Run(); }) {}
+    explicit BoxCloser(testhost::BoxAnswer answer = nullptr)
+        : answer_(answer), thread_([this] { Run(); })
+    {
+    }
     ~BoxCloser()
     {
         stop_ = true;
@@ -58,12 +61,13 @@ private:
         while (!stop_) {
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                testhost::ServeMessageBoxes(GetCurrentProcessId(), nullptr, &seen_, &answered_);
+                testhost::ServeMessageBoxes(GetCurrentProcessId(), answer_, &seen_, &answered_);
             }
             Sleep(10);
         }
     }
 
+    testhost::BoxAnswer answer_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::vector<testhost::MessageBoxSeen> seen_;
@@ -222,10 +226,16 @@ TEST_F(WindowInProcess, OutOfSpaceNoticeRefusesAppendsUntilTheNextRefresh)
     ASSERT_EQ(1, Create());
     ReportText(&g_Context, "first report\r\n");
     std::vector<testhost::MessageBoxSeen> boxes;
+    int refreshesWhileOpen = -1;
     {
-        BoxCloser closer;
+        /* While the notice is open a second start asks for a refresh. */
+        BoxCloser closer([&](const testhost::MessageBoxSeen &) {
+            PostMessageA(g_Context.hwndMain, UM_REFRESH, UM_REFRESH_WPARAM, UM_REFRESH_LPARAM);
+            return 0;
+        });
         SendMessageA(g_Context.hwndMain, WM_COMMAND, MAKEWPARAM(IDC_TEXTLIST, EN_ERRSPACE),
                      (LPARAM)g_Context.hwndList);
+        refreshesWhileOpen = refreshCalls;
         boxes = closer.Boxes();
     }
     ASSERT_EQ(1u, boxes.size());
@@ -233,16 +243,21 @@ TEST_F(WindowInProcess, OutOfSpaceNoticeRefusesAppendsUntilTheNextRefresh)
     EXPECT_EQ("Error", boxes[0].caption);
     EXPECT_TRUE(boxes[0].hasOwner);
     EXPECT_EQ(testhost::BoxIcon::Error, boxes[0].icon);
+    EXPECT_EQ(0, refreshesWhileOpen) << "no report run starts inside the notice";
 
     EXPECT_TRUE(bListFull);
     EXPECT_EQ(1, ReportText(&g_Context, "dropped\r\n"));
     ReportHeading(&g_Context, "dropped heading");
     EXPECT_EQ("first report\r\n", ListText());
 
-    SendMessageA(g_Context.hwndMain, UM_REFRESH, UM_REFRESH_WPARAM, UM_REFRESH_LPARAM);
+    /* The request held during the notice comes back once it is closed. */
+    MSG msg;
+    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
     EXPECT_EQ(1, refreshCalls);
     EXPECT_FALSE(bListFull);
     EXPECT_EQ(kFreshReport, ListText());
+    EXPECT_EQ(0, ReportText(&g_Context, "appended\r\n"));
 }
 
 TEST_F(WindowInProcess, RequestsOutsideTheTableDoNothing)

@@ -484,6 +484,7 @@ TEST_F(ReportWindowTest, SaveAsRefusesAnEmptyOrOverlongList)
 TEST_F(ReportWindowTest, RefreshBehindTheSaveDialogKeepsTheTrailer)
 {
     SetLanguage(8);
+    ASSERT_TRUE(UseOtherDriveSet());
     Program program(WindowLaunch());
     HWND frame;
     ASSERT_TRUE(Open(&program, &frame, nullptr));
@@ -493,9 +494,10 @@ TEST_F(ReportWindowTest, RefreshBehindTheSaveDialogKeepsTheTrailer)
         [&] { return (dialog = FindSaveDialog(program.processId())) != nullptr; },
         "the save dialog"));
 
-    /* A second start asks for a refresh, which runs inside the dialog's loop
-     * and takes many texts of the lookup ring. */
-    ASSERT_TRUE(UseOtherDriveSet());
+    /* A second start asks for a refresh, which runs inside the dialog's loop;
+     * the sample machine's report takes far more texts than the lookup ring
+     * holds. */
+    ASSERT_TRUE(UseSampleMachine());
     const std::string second = HostListReport();
     const testhost::RunResult again = testhost::Run(WindowLaunch());
     ASSERT_TRUE(testhost::Finished(again));
