@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "entry/report_run.h"
@@ -13,17 +11,12 @@
 #include "output/module_context.h"
 #include "recording_driver.h"
 #include "strings/local_strings.h"
+#include "test_host.h"
 #include "test_paths.h"
 
 namespace {
 
-std::string ReadAll(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testhost::ReadWholeFile;
 
 size_t Count(const std::string &text, const std::string &piece)
 {
@@ -71,10 +64,10 @@ protected:
 
     void UseHtmlFile()
     {
-        std::ofstream(BesideTestProgram("BRMRW32H.INI"), std::ios::binary)
-            << "[HTMLHeader]\r\n1=<html>\r\n2=<body>\r\n[HTMLFooter]\r\n1=</body></html>\r\n"
+        ASSERT_TRUE(testhost::WriteWholeFile(BesideTestProgram("BRMRW32H.INI"),
+            "[HTMLHeader]\r\n1=<html>\r\n2=<body>\r\n[HTMLFooter]\r\n1=</body></html>\r\n"
                "[HTMLCodes]\r\nHeading1=<h1>\r\nEndHeading1=</h1>\r\nHeading2=<h2>\r\n"
-               "EndHeading2=</h2>\r\n";
+               "EndHeading2=</h2>\r\n"));
         bHtmlReport = TRUE;
         g_Context.bFileOutput = TRUE;
         lstrcpynA(g_Context.szOutputFile, output_.c_str(), MAX_PATH);
@@ -122,14 +115,14 @@ TEST_F(ReportRun, EachHtmlRunAppendsOneWholeDocument)
 {
     UseHtmlFile();
     RunReport();
-    const std::string first = ReadAll(output_);
+    const std::string first = ReadWholeFile(output_);
     EXPECT_EQ(0u, first.find("<html>\r\n<body>\r\n<h1> SMART Information</h1>"));
     EXPECT_EQ(first.size() - strlen("</body></html>\r\n"), first.find("</body></html>\r\n"));
     EXPECT_EQ(1u, Count(first, "<html>"));
     EXPECT_EQ(1u, Count(first, kExplanationStart)) << "the explanation without any device";
 
     RunReport();
-    EXPECT_EQ(first + first, ReadAll(output_));
+    EXPECT_EQ(first + first, ReadWholeFile(output_));
 }
 
 TEST_F(ReportRun, HtmlOnWindows9xAddsTheCapabilitiesTitle)
@@ -138,7 +131,7 @@ TEST_F(ReportRun, HtmlOnWindows9xAddsTheCapabilitiesTitle)
     UseHtmlFile();
     RunReport();
     EXPECT_NE(std::string::npos,
-              ReadAll(output_).find("<h1> SMART Information</h1>\r\n<hr>\r\n<br>\r\n"
+              ReadWholeFile(output_).find("<h1> SMART Information</h1>\r\n<hr>\r\n<br>\r\n"
                                     "<h2> SMART Detection Capabilities\r\n</h2>\r\n"));
 }
 

@@ -60,7 +60,7 @@ protected:
         g_Context = ModuleContext();
     }
 
-    std::string Written() const { return ReadFileBytes(output); }
+    std::string Written() const { return ReadWholeFile(output); }
 
     std::string output;
 };
@@ -262,7 +262,7 @@ TEST_F(HtmlWriterTest, LongSnippetsAreCutTo199Characters)
 
 TEST_F(HtmlWriterTest, PiecesAreAppendedToWhatTheFileHolds)
 {
-    ASSERT_TRUE(WriteFileBytes(output, "earlier document\r\n"));
+    ASSERT_TRUE(WriteWholeFile(output, "earlier document\r\n"));
     EXPECT_EQ(0, ReportText(&g_Context, "<p>"));
     EXPECT_EQ(1, ReportText(&g_Context, ""));
     EXPECT_EQ(0, AppendToOutputFile(&g_Context, "x"));
@@ -324,7 +324,7 @@ TEST_F(HtmlWriterTest, OutputFolderThatDoesNotExist)
 
 TEST_F(HtmlWriterTest, OutputFileHeldOpenByAnotherWriterKeepsItsBytes)
 {
-    ASSERT_TRUE(WriteFileBytes(output, "kept"));
+    ASSERT_TRUE(WriteWholeFile(output, "kept"));
     HANDLE held = CreateFileA(output.c_str(), GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, NULL);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(IniResultsTest, OtherSectionsAndKeysStay)
 {
-    ASSERT_TRUE(WriteFileBytes(path, "[Host]\r\nLanguage=7\r\n"
+    ASSERT_TRUE(WriteWholeFile(path, "[Host]\r\nLanguage=7\r\n"
                                      "[Settings]\r\nszOld=earlier run\r\n"
                                      "[Zeta]\r\nz=last\r\n"));
     EXPECT_TRUE(WriteResultString("szDrv0_SMARTVersion", "1.1"));
@@ -43,7 +43,7 @@ TEST_F(IniResultsTest, OtherSectionsAndKeysStay)
     EXPECT_EQ("1.1", Value("szDrv0_SMARTVersion"));
     EXPECT_EQ("1", Value("bDrive0_SmartInfoAvailable"));
     EXPECT_EQ("earlier run", Value("szOld"));
-    const std::string bytes = ReadFileBytes(path);
+    const std::string bytes = ReadWholeFile(path);
     EXPECT_NE(std::string::npos, bytes.find("[Host]\r\nLanguage=7\r\n")) << bytes;
     EXPECT_NE(std::string::npos, bytes.find("[Zeta]\r\nz=last")) << bytes;
 }
@@ -56,7 +56,7 @@ TEST_F(IniResultsTest, SecondWriteOfAKeyWins)
     EXPECT_TRUE(WriteResultFlag("bDrive0_ExcdgDesLife", 1));
     EXPECT_EQ("Failed", Value("szDrive0_Atr5_Status"));
     EXPECT_EQ("1", Value("bDrive0_ExcdgDesLife"));
-    const std::string bytes = ReadFileBytes(path);
+    const std::string bytes = ReadWholeFile(path);
     EXPECT_EQ(bytes.find("szDrive0_Atr5_Status"), bytes.rfind("szDrive0_Atr5_Status")) << bytes;
 }
 
@@ -86,11 +86,11 @@ TEST_F(IniResultsTest, UnwritablePathReturnsZero)
 TEST_F(IniResultsTest, NullKeyOrValueRemovesNothing)
 {
     ASSERT_TRUE(WriteResultString("szKept", "value"));
-    const std::string before = ReadFileBytes(path);
+    const std::string before = ReadWholeFile(path);
     EXPECT_FALSE(WriteResultString("szKept", NULL));
     EXPECT_FALSE(WriteResultString(NULL, "value"));
     EXPECT_FALSE(WriteResultFlag(NULL, 1));
-    EXPECT_EQ(before, ReadFileBytes(path));
+    EXPECT_EQ(before, ReadWholeFile(path));
     EXPECT_EQ("value", Value("szKept"));
 }
 
@@ -99,10 +99,10 @@ TEST_F(IniResultsTest, EmptyOutputFileNameWritesNowhere)
     char windows[MAX_PATH];
     GetWindowsDirectoryA(windows, MAX_PATH);
     const std::string winIni = std::string(windows) + "\\win.ini";
-    const std::string before = ReadFileBytes(winIni);
+    const std::string before = ReadWholeFile(winIni);
     g_Context.szOutputFile[0] = '\0';
     EXPECT_FALSE(WriteResultFlag("bProbe_EmptyName", 1));
-    EXPECT_EQ(before, ReadFileBytes(winIni));
+    EXPECT_EQ(before, ReadWholeFile(winIni));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-/* output_files.h - small file helpers shared by the sink tests: whole files
- * read and written as bytes, and the scratch folder of one test program. */
+/* output_files.h - small file helpers shared by the sink tests: the scratch
+ * folder of one test program and the mark-up INI beside it. Whole files are
+ * read and written with the test host's helpers (test_host.h). */
 #ifndef TALVIDRA_TESTS_OUTPUT_FILES_H
 #define TALVIDRA_TESTS_OUTPUT_FILES_H
 
@@ -7,10 +8,12 @@
 
 #include <string>
 
-/* The bytes of path; "" when it cannot be read. */
-std::string ReadFileBytes(const std::string &path);
-bool WriteFileBytes(const std::string &path, const std::string &bytes);
-bool FileExists(const std::string &path);
+#include "test_host.h"
+
+using testhost::FileExists;
+using testhost::ReadWholeFile;
+using testhost::WriteWholeFile;
+
 /* TEST_WORK_DIR\<area>, created when missing. */
 std::string WorkFolder(const char *area);
 /* The folder of the running test program, with its trailing backslash. */

@@ -46,7 +46,7 @@ TEST(SamplePage, WholeReportWithTheSampleMarkup)
     ReportHtmlBlock(ctx, "", HTML_BLOCK_FOOTER);
     EXPECT_EQ(0, nHtmlTables);
 
-    const std::string bytes = ReadFileBytes(page);
+    const std::string bytes = ReadWholeFile(page);
     EXPECT_EQ(0u, bytes.find("<!DOCTYPE html>\r\n"));
     const std::string end = "</html>\r\n";
     ASSERT_GE(bytes.size(), end.size());

@@ -190,7 +190,7 @@ TEST_F(DriveSetFile, WithoutTheVariableDrivesIniBesideTheProgramCounts)
     std::string besideProgram(program, length);
     besideProgram.erase(besideProgram.rfind('\\') + 1);
     besideProgram += "DRIVES.INI";
-    WriteWholeFile(besideProgram, "[PhysicalDrive0]\nVersion=42\n");
+    ASSERT_TRUE(testhost::WriteWholeFile(besideProgram, "[PhysicalDrive0]\nVersion=42\n"));
 
     SetEnvironmentVariableA("TALVIDRA_DRIVES", NULL);
     EXPECT_EQ(42, DeviceVersion());

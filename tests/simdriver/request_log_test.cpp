@@ -104,7 +104,7 @@ TEST_F(SimDriverTest, LogLinesStayBounded)
 TEST_F(SimDriverTest, LogIsAppendedAndKeepsTheLastError)
 {
     WriteDriveSet("[PhysicalDrive0]\n");
-    WriteWholeFile(logPath_, "earlier run\r\n");
+    ASSERT_TRUE(testhost::WriteWholeFile(logPath_, "earlier run\r\n"));
     UseLog();
     SetLastError(0);
     EXPECT_EQ(INVALID_HANDLE_VALUE, Open("\\\\.\\PhysicalDrive7"));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "survey/driver_seam.h"
+#include "test_host.h"
 #include "survey/smart_blocks.h"
 
 // What one DriverIoControl call gave back.
@@ -23,8 +24,7 @@ struct IoResult {
     std::vector<uint8_t> out; // the whole output buffer after the call
 };
 
-std::string ReadWholeFile(const std::string &path);
-void WriteWholeFile(const std::string &path, const std::string &text);
+using testhost::ReadWholeFile;
 
 class SimDriverTest : public testing::Test {
 protected:
@@ -32,7 +32,10 @@ protected:
     void TearDown() override;
 
     // Writes the drive-set file (the text as it stands, NULs included).
-    void WriteDriveSet(const std::string &text) { WriteWholeFile(drivesPath_, text); }
+    void WriteDriveSet(const std::string &text)
+    {
+        ASSERT_TRUE(testhost::WriteWholeFile(drivesPath_, text));
+    }
     // Turns the request log on (into logPath_).
     void UseLog() { SetEnvironmentVariableA("TALVIDRA_DRIVES_LOG", logPath_.c_str()); }
 

@@ -4,12 +4,11 @@
 
 #include <windows.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "resource.h"
 #include "strings/local_strings.h"
+#include "test_host.h"
 #include "test_paths.h"
 
 namespace {
@@ -17,14 +16,6 @@ namespace {
 std::string TempFile(const char *name)
 {
     return std::string(TEST_WORK_DIR) + "\\override_strings_" + name;
-}
-
-std::string ReadAll(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 class OverrideStrings : public testing::Test {
@@ -36,8 +27,8 @@ protected:
         table_ = TempFile("table.txt");
         log_ = TempFile("calls.log");
         DeleteFileA(log_.c_str());
-        std::ofstream(table_, std::ios::binary)
-            << "3209=Override header\r\n3051=\r\n3220!1=scribble\r\n1=never asked\r\n";
+        ASSERT_TRUE(testhost::WriteWholeFile(
+            table_, "3209=Override header\r\n3051=\r\n3220!1=scribble\r\n1=never asked\r\n"));
         SetEnvironmentVariableA("TALVIDRA_OVERRIDE_TABLE", table_.c_str());
         SetEnvironmentVariableA("TALVIDRA_OVERRIDE_LOG", log_.c_str());
         WriteProfileStringA("BRMRWIN", "CurrentLanguage", "8");
@@ -82,7 +73,7 @@ TEST_F(OverrideStrings, CalledWithModuleNameIdLangIdAndBufferSize)
     LoadLocalString(IDS_WINDOW_TITLE);
     EXPECT_EQ("module=override_strings_test id=3209 langid=0x0407 buffer=set size=500\r\n"
               "module=override_strings_test id=3001 langid=0x0407 buffer=set size=500\r\n",
-              ReadAll(log_))
+              testhost::ReadWholeFile(log_))
         << "ids below 3000 never reach the library";
 }
 

@@ -82,7 +82,7 @@ void SurveyTest::TearDown()
 
 void SurveyTest::Machine(const std::string &driveSet)
 {
-    ASSERT_TRUE(WriteFileBytes(folder_ + "\\DRIVES.INI", driveSet));
+    ASSERT_TRUE(WriteWholeFile(folder_ + "\\DRIVES.INI", driveSet));
 }
 
 void SurveyTest::HideAttributes(const char *value)
@@ -121,7 +121,7 @@ std::string SurveyTest::HtmlReport()
     lstrcpynA(g_Context.szOutputFile, path.c_str(), sizeof g_Context.szOutputFile);
     SurveyDrives();
     ResetRun();
-    return ReadFileBytes(path);
+    return ReadWholeFile(path);
 }
 
 std::string SurveyTest::IniReport()
@@ -137,7 +137,7 @@ std::string SurveyTest::IniReport()
     WritePrivateProfileStringA(NULL, NULL, NULL, path.c_str());
 
     std::string text;
-    const std::string bytes = ReadFileBytes(path);
+    const std::string bytes = ReadWholeFile(path);
     for (size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
             continue;
@@ -150,7 +150,7 @@ std::string SurveyTest::IniReport()
 std::vector<std::string> SurveyTest::RequestLog() const
 {
     std::vector<std::string> lines;
-    const std::string bytes = ReadFileBytes(folder_ + "\\requests.log");
+    const std::string bytes = ReadWholeFile(folder_ + "\\requests.log");
     size_t start = 0;
     while (start < bytes.size()) {
         size_t end = bytes.find("\r\n", start);
