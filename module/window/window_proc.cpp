@@ -43,10 +43,11 @@ void HandleRefreshRequest(ModuleContext *ctx)
 
 void ShowListFullNoticeHoldingRefresh(ModuleContext *ctx)
 {
+    const BOOL outerNoticeOpen = bListFullNoticeOpen;
     bListFullNoticeOpen = TRUE;
     ShowListFullNotice(ctx);
-    bListFullNoticeOpen = FALSE;
-    if (bRefreshPending) {
+    bListFullNoticeOpen = outerNoticeOpen;
+    if (!outerNoticeOpen && bRefreshPending) {
         bRefreshPending = FALSE;
         PostMessageA(ctx->hwndMain, UM_REFRESH, UM_REFRESH_WPARAM, UM_REFRESH_LPARAM);
     }

@@ -117,15 +117,16 @@ protected:
         return testhost::LaunchOf(folder_.program, kOwnWindowTail);
     }
 
-    /* Waits for the frame titled in the current language, and for its list
-     * to hold report when one is given. */
-    testing::AssertionResult Open(Program *program, HWND *frame, const std::string *report)
+    /* Waits for the frame titled in the current language and for its list
+     * to hold the whole report: the frame shows before the first report run
+     * and may answer messages before the run has begun. */
+    testing::AssertionResult Open(Program *program, HWND *frame, const std::string &report)
     {
         testing::AssertionResult shown = program->WaitForWindow(Title().c_str(), frame);
-        if (!shown || !report)
+        if (!shown)
             return shown;
         HWND list = ListOf(*frame);
-        return program->WaitUntil([&] { return ListText(list) == *report; },
+        return program->WaitUntil([&] { return ListText(list) == report; },
                                   "the report in the list");
     }
 
@@ -177,7 +178,7 @@ TEST_F(ReportWindowTest, ShowsTheHostListReportAtTheDefaultPlace)
 
         Program program(WindowLaunch());
         HWND frame;
-        ASSERT_TRUE(Open(&program, &frame, &report));
+        ASSERT_TRUE(Open(&program, &frame, report));
         RECT rect;
         GetWindowRect(frame, &rect);
         EXPECT_EQ(341, rect.left);
@@ -212,7 +213,7 @@ TEST_F(ReportWindowTest, SecondStartRefreshesTheRunningCopyAndEnds)
         const std::string first = HostListReport();
         Program program(WindowLaunch());
         HWND frame;
-        ASSERT_TRUE(Open(&program, &frame, &first));
+        ASSERT_TRUE(Open(&program, &frame, first));
         ShowWindow(frame, c.show);
         ASSERT_TRUE(program.WaitUntil(
             [&] {
@@ -248,7 +249,7 @@ TEST_F(ReportWindowTest, RunningCopyInAnotherLanguageIsNotFound)
     const std::string german = HostListReport();
     Program first(WindowLaunch());
     HWND germanFrame;
-    ASSERT_TRUE(Open(&first, &germanFrame, &german));
+    ASSERT_TRUE(Open(&first, &germanFrame, german));
 
     ASSERT_TRUE(UseOtherDriveSet());
     SetLanguage(0);
@@ -256,7 +257,7 @@ TEST_F(ReportWindowTest, RunningCopyInAnotherLanguageIsNotFound)
     const std::string english = HostListReport();
     Program second(WindowLaunch());
     HWND englishFrame;
-    ASSERT_TRUE(Open(&second, &englishFrame, &english));
+    ASSERT_TRUE(Open(&second, &englishFrame, english));
     EXPECT_NE(germanFrame, englishFrame);
 
     /* A refresh request posted by the second start would be handled before
@@ -273,7 +274,7 @@ TEST_F(ReportWindowTest, RefreshCommandHasWrittenTheNewReportWhenItReturns)
     const std::string first = HostListReport();
     Program program(WindowLaunch());
     HWND frame;
-    ASSERT_TRUE(Open(&program, &frame, &first));
+    ASSERT_TRUE(Open(&program, &frame, first));
     HWND list = ListOf(frame);
     SendAcross(list, EM_SETSEL, 5, 40);
 
@@ -289,9 +290,10 @@ TEST_F(ReportWindowTest, RefreshCommandHasWrittenTheNewReportWhenItReturns)
 TEST_F(ReportWindowTest, NoticesAndAboutBoxSpeakTheLanguage)
 {
     SetLanguage(8);
+    const std::string report = HostListReport();
     Program program(WindowLaunch());
     HWND frame;
-    ASSERT_TRUE(Open(&program, &frame, nullptr));
+    ASSERT_TRUE(Open(&program, &frame, report));
     const std::string about = Text(IDS_ABOUT_CAPTION);
     const struct {
         const char *name;
@@ -328,11 +330,11 @@ TEST_F(ReportWindowTest, NoticesAndAboutBoxSpeakTheLanguage)
 
 TEST_F(ReportWindowTest, CopyKeysCopyTheSelectionOnly)
 {
+    const std::string report = HostListReport();
     Program program(WindowLaunch());
     HWND frame;
-    ASSERT_TRUE(Open(&program, &frame, nullptr));
+    ASSERT_TRUE(Open(&program, &frame, report));
     HWND list = ListOf(frame);
-    const std::string report = ListText(list);
     const struct {
         const char *name;
         std::vector<WORD> keys;
@@ -384,9 +386,10 @@ TEST_F(ReportWindowTest, SmallFontIsWrittenWhenTheWindowCloses)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         testhost::WriteHostSetting("SmallFont", c.before);
+        const std::string report = HostListReport();
         Program program(WindowLaunch());
         HWND frame;
-        ASSERT_TRUE(Open(&program, &frame, nullptr));
+        ASSERT_TRUE(Open(&program, &frame, report));
         for (WORD command : c.commands)
             SendAcross(frame, WM_COMMAND, command, 0);
         std::string value;
@@ -422,16 +425,17 @@ TEST_F(ReportWindowTest, SaveAsWritesTheListAndTheTrailerOfTheLanguage)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         SetLanguage(c.language);
+        const std::string report = HostListReport();
         Program program(WindowLaunch());
         HWND frame;
-        ASSERT_TRUE(Open(&program, &frame, nullptr));
+        ASSERT_TRUE(Open(&program, &frame, report));
         std::string fileType;
         ASSERT_TRUE(SaveAs(&program, frame, testhost::PathIn(folder_.folder, c.typed), &fileType));
         const std::string described = Text(IDS_LOG_FILTER).c_str();
         EXPECT_EQ(c.firstFileType ? std::string(c.firstFileType) : described, fileType);
 
         const std::string saved = testhost::ReadWholeFile(testhost::PathIn(folder_.folder, c.file));
-        EXPECT_EQ(ListText(ListOf(frame)) + Trailer(), saved);
+        EXPECT_EQ(report + Trailer(), saved);
         EXPECT_EQ(std::string::npos, saved.find('\0'));
         EXPECT_TRUE(program.boxes().empty());
         ASSERT_TRUE(Closed(&program, frame));
@@ -440,9 +444,10 @@ TEST_F(ReportWindowTest, SaveAsWritesTheListAndTheTrailerOfTheLanguage)
 
 TEST_F(ReportWindowTest, SaveAsRefusesAnEmptyOrOverlongList)
 {
+    const std::string report = HostListReport();
     Program program(WindowLaunch());
     HWND frame;
-    ASSERT_TRUE(Open(&program, &frame, nullptr));
+    ASSERT_TRUE(Open(&program, &frame, report));
     HWND list = ListOf(frame);
     const struct {
         const char *file;
@@ -485,9 +490,10 @@ TEST_F(ReportWindowTest, RefreshBehindTheSaveDialogKeepsTheTrailer)
 {
     SetLanguage(8);
     ASSERT_TRUE(UseOtherDriveSet());
+    const std::string report = HostListReport();
     Program program(WindowLaunch());
     HWND frame;
-    ASSERT_TRUE(Open(&program, &frame, nullptr));
+    ASSERT_TRUE(Open(&program, &frame, report));
     PostMessageA(frame, WM_COMMAND, IDM_SAVEAS, 0);
     HWND dialog = nullptr;
     ASSERT_TRUE(program.WaitUntil(
@@ -515,9 +521,10 @@ TEST_F(ReportWindowTest, RefreshBehindTheSaveDialogKeepsTheTrailer)
 
 TEST_F(ReportWindowTest, SaveOntoAFullDiskShowsTheWriteErrorCode)
 {
+    const std::string report = HostListReport();
     Program program(WindowLaunch());
     HWND frame;
-    ASSERT_TRUE(Open(&program, &frame, nullptr));
+    ASSERT_TRUE(Open(&program, &frame, report));
     ASSERT_TRUE(SaveAs(&program, frame, kFullDiskFile));
     ASSERT_TRUE(program.WaitForBoxes(2)) << "the fixture window_full_disk makes " << kFullDiskFile;
     const std::vector<MessageBoxSeen> &boxes = program.boxes();
