@@ -125,8 +125,8 @@ protected:
         testing::AssertionResult shown = program->WaitForWindow(Title().c_str(), frame);
         if (!shown)
             return shown;
-        HWND list = ListOf(*frame);
-        return program->WaitUntil([&] { return ListText(list) == report; },
+        /* The list is created after the frame: looked up each time. */
+        return program->WaitUntil([&] { return ListText(ListOf(*frame)) == report; },
                                   "the report in the list");
     }
 
