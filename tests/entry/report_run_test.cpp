@@ -40,6 +40,7 @@ class ReportRun : public testing::Test {
 protected:
     void SetUp() override
     {
+        testhost::RemoveLanguage();
         SelectLanguage(LoadLibraryExA(TALVIDRA_REAL_EXE, NULL, LOAD_LIBRARY_AS_DATAFILE));
         ZeroMemory(&g_Context, sizeof g_Context);
         bListReport = bHtmlReport = bIniReport = FALSE;
@@ -73,6 +74,7 @@ protected:
         lstrcpynA(g_Context.szOutputFile, output_.c_str(), MAX_PATH);
     }
 
+    testhost::SavedHostSettings savedSettings_;
     HWND frame_ = nullptr;
     HWND list_ = nullptr;
     std::string output_;
