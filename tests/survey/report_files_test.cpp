@@ -5,6 +5,9 @@
  * machines and in English and German. Each is compared with a file in
  * tests/survey/expected (UTF-8, line ends shown as LF). A report that
  * differs is written into the test work folder, ready to compare. */
+#include <string>
+
+#include "marker_markup.h"
 #include "test_host.h"
 #include "test_paths.h"
 
@@ -12,19 +15,10 @@ using namespace testhost;
 
 namespace {
 
-const char kMarkup[] =
-    "[HTMLCodes]\r\n"
-    "Heading1=<h1>\r\nEndHeading1=</h1>\r\n"
-    "Heading2=<h2>\r\nEndHeading2=</h2>\r\n"
-    "Heading3=<h3>\r\nEndHeading3=</h3>\r\n"
-    "Heading4=<h4>\r\nEndHeading4=</h4>\r\n"
-    "Table=<table>\r\nEndTable=</table>\r\n"
-    "TableHeader=<th>\r\nEndTableHeader=</th>\r\n"
-    "TableRecord=<tr>\r\nEndTableRecord=</tr>\r\n"
-    "TableLineHeader=<td line>\r\nEndTableLineHeader=</td>\r\n"
-    "TableItem=<td>\r\nEndTableItem=</td>\r\n"
-    "[HTMLHeader]\r\n1=<html>\r\n2=<body>\r\n"
-    "[HTMLFooter]\r\n1=</body>\r\n2=</html>\r\n";
+/* The marker snippets with a document header and footer. */
+const std::string kMarkup = std::string(kMarkerMarkup) +
+                            "[HTMLHeader]\r\n1=<html>\r\n2=<body>\r\n"
+                            "[HTMLFooter]\r\n1=</body>\r\n2=</html>\r\n";
 
 enum class Sink { List, Html, Ini };
 

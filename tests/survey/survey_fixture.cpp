@@ -3,21 +3,10 @@
 
 #include "entry/run_flags.h"
 #include "output/module_context.h"
+#include "marker_markup.h"
 #include "output_files.h"
 #include "strings/local_strings.h"
 #include "survey/survey.h"
-
-const char kMarkerMarkup[] =
-    "[HTMLCodes]\r\n"
-    "Heading1=<h1>\r\nEndHeading1=</h1>\r\n"
-    "Heading2=<h2>\r\nEndHeading2=</h2>\r\n"
-    "Heading3=<h3>\r\nEndHeading3=</h3>\r\n"
-    "Heading4=<h4>\r\nEndHeading4=</h4>\r\n"
-    "Table=<table>\r\nEndTable=</table>\r\n"
-    "TableHeader=<th>\r\nEndTableHeader=</th>\r\n"
-    "TableRecord=<tr>\r\nEndTableRecord=</tr>\r\n"
-    "TableLineHeader=<td line>\r\nEndTableLineHeader=</td>\r\n"
-    "TableItem=<td>\r\nEndTableItem=</td>\r\n";
 
 namespace {
 

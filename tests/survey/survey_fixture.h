@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-/* The marker mark-up: each snippet names its place, so the HTML file shows
- * the structure the survey asked for. */
-extern const char kMarkerMarkup[];
-
 class SurveyTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
