@@ -4,7 +4,8 @@
 # examples/machines/nt-sample.ini (or the drive-set file given as the first
 # argument; a language index 0 to 24 may follow, English by default) into the
 # host's edit control, an HTML file and an INI results
-# file. The reports are left in build/demo/ and the text report is printed.
+# file. The reports are left in build/demo/ and the text report is printed;
+# a screenshot of the report window (under Xvfb) goes to build/demo/window.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -20,5 +21,8 @@ mkdir -p build/demo
 scripts/with-wine.sh build wine build/bin/demo/DEMOHOST.EXE \
   "$(winpath build/bin/sim/TALVIDRA.EXE)" "$(winpath build/demo)" \
   "$(winpath "$machine")" "$(winpath examples/BRMRW32H.INI)" ${2:+"$2"}
+# The report window on the default sample machine, as a picture.
+scripts/screenshot-window.sh build build/demo/window.png
 echo
-echo "Reports of $machine in $top/build/demo: report.txt, report.htm, results.ini"
+echo "Reports of $machine in $top/build/demo: report.txt, report.htm, results.ini;"
+echo "the report window of the sample machine: build/demo/window.png"

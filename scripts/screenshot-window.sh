@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# screenshot-window.sh [BUILD_DIR] - makes docs/window.png: the module's own
+# screenshot-window.sh [BUILD_DIR [PNG]] - makes PNG (default docs/window.png): the module's own
 # report window (English, default place and size) showing the report of the
 # sample machine examples/machines/nt-sample.ini, as the simulated SMART
 # driver plays it. BUILD_DIR (default: build) must hold the built
@@ -12,11 +12,12 @@ cd "$(dirname "$0")/.."
 build=$(realpath -m "${1:-build}")
 program="$build/bin/sim/TALVIDRA.EXE"
 [ -f "$program" ] || { echo "screenshot-window: build $program first" >&2; exit 1; }
-mkdir -p docs
+output=$(realpath -m "${2:-docs/window.png}")
+mkdir -p "$(dirname "$output")"
 
 export SHOT_PROGRAM="$program"
 export SHOT_MACHINE="$PWD/examples/machines/nt-sample.ini"
-export SHOT_OUTPUT="$PWD/docs/window.png"
+export SHOT_OUTPUT="$output"
 
 scripts/with-wine.sh "$build/screenshot" bash -c '
   set -euo pipefail
@@ -36,4 +37,4 @@ scripts/with-wine.sh "$build/screenshot" bash -c '
   xwd -root -display "$DISPLAY" | convert xwd:- -crop 682x512+341+256 +repage "$SHOT_OUTPUT"
   rm -f "$shot"
 '
-echo "screenshot-window: wrote docs/window.png"
+echo "screenshot-window: wrote $SHOT_OUTPUT"
