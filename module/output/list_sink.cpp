@@ -110,15 +110,13 @@ int ReportTabStops(ModuleContext *ctx, const int *tabStops)
     if (baseX == 0)
         baseX = 1; /* never 0 on a working system; keeps the division defined */
 
-    int given[MAX_TAB_STOPS];
     int converted[MAX_TAB_STOPS];
     int count = 0;
     for (; tabStops && count < MAX_TAB_STOPS && tabStops[count] != 0; ++count) {
-        given[count] = tabStops[count];
         /* 64-bit product: no overflow for any entry; the quotient of the
          * module's own entries is the same as in 32-bit arithmetic. */
         converted[count] =
-            (int)((LONGLONG)given[count] * metrics.tmAveCharWidth * 8 / baseX);
+            (int)((LONGLONG)tabStops[count] * metrics.tmAveCharWidth * 8 / baseX);
     }
     SendMessageA(ctx->hwndList, EM_SETTABSTOPS, (WPARAM)count, (LPARAM)converted);
 
@@ -128,7 +126,7 @@ int ReportTabStops(ModuleContext *ctx, const int *tabStops)
             char number[NUMBER_SIZE];
             if (i > 0)
                 ReportText(ctx, ", ");
-            wsprintfA(number, "%i", given[i]);
+            wsprintfA(number, "%i", tabStops[i]);
             ReportText(ctx, number);
         }
         ListAppendText(ctx, "}\r\n");

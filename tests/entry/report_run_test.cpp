@@ -9,6 +9,7 @@
 #include "entry/report_run.h"
 #include "entry/run_flags.h"
 #include "output/module_context.h"
+#include "output_files.h"
 #include "recording_driver.h"
 #include "strings/local_strings.h"
 #include "test_host.h"
@@ -24,14 +25,6 @@ size_t Count(const std::string &text, const std::string &piece)
     for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
         ++count;
     return count;
-}
-
-std::string BesideTestProgram(const char *name)
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(NULL, path, MAX_PATH);
-    *(strrchr(path, '\\') + 1) = '\0';
-    return std::string(path) + name;
 }
 
 const char kExplanationStart[] = " SMART drive information is not available.\r\n\r\n";
@@ -65,10 +58,9 @@ protected:
 
     void UseHtmlFile()
     {
-        ASSERT_TRUE(testhost::WriteWholeFile(BesideTestProgram("BRMRW32H.INI"),
-            "[HTMLHeader]\r\n1=<html>\r\n2=<body>\r\n[HTMLFooter]\r\n1=</body></html>\r\n"
-               "[HTMLCodes]\r\nHeading1=<h1>\r\nEndHeading1=</h1>\r\nHeading2=<h2>\r\n"
-               "EndHeading2=</h2>\r\n"));
+        WriteMarkupIni("[HTMLHeader]\r\n1=<html>\r\n2=<body>\r\n[HTMLFooter]\r\n1=</body></html>\r\n"
+                       "[HTMLCodes]\r\nHeading1=<h1>\r\nEndHeading1=</h1>\r\nHeading2=<h2>\r\n"
+                       "EndHeading2=</h2>\r\n");
         bHtmlReport = TRUE;
         g_Context.bFileOutput = TRUE;
         lstrcpynA(g_Context.szOutputFile, output_.c_str(), MAX_PATH);
