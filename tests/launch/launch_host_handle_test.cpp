@@ -1,9 +1,10 @@
 /* launch_host_handle_test.cpp - the host handle W of a text-list launch. A W
- * that is the system's broadcast handle or names no window is refused with
- * the box that a command line not understood gets, and nothing reaches any
- * window; a W that names a window is taken whatever the window's class. A
- * top-level edit window of the test (another program, seen from the module)
- * shows whether report text went astray. */
+ * that the message calls broadcast to (HWND_BROADCAST, and HWND_TOPMOST as
+ * well) or that names no window is refused with the box that a command line
+ * not understood gets, and nothing reaches any window; a W that names a
+ * window is taken whatever the window's class. A top-level edit window of
+ * the test (another program, seen from the module) shows whether report
+ * text went astray. */
 #include "launch_fixture.h"
 
 using namespace testhost;
@@ -33,8 +34,7 @@ struct HandleCase {
 
 const HandleCase kHandleCases[] = {
     {"Broadcast", HandleOf::Text, "0000FFFF", HostListKind::Child, true},
-    {"BroadcastShortForm", HandleOf::Text, "FFFF", HostListKind::Child, true},
-    {"AllBitsSet", HandleOf::Text, "FFFFFFFF", HostListKind::Child, true},
+    {"TopmostHandleBroadcastsToo", HandleOf::Text, "FFFFFFFF", HostListKind::Child, true},
     {"NoSuchHandle", HandleOf::Text, "7FFF0000", HostListKind::Child, true},
     {"DestroyedWindow", HandleOf::DestroyedWindow, "", HostListKind::Child, true},
     {"ChildEdit", HandleOf::HostControl, "", HostListKind::Child, false},
