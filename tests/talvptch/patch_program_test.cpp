@@ -198,7 +198,10 @@ protected:
         RemoveEntries();
         testhost::ClearConsole();
         WriteToConsole(kMarker);
-        PreparePatch(nullptr, &source_);
+        // One short folder for every case (emptied first): the program's
+        // folder is printed and must fit its 127 characters wherever the
+        // tree was checked out, which a folder named after the case does not.
+        PreparePatch("patch", &source_);
     }
 
     // The program with the new module files beside it, in the folder of
