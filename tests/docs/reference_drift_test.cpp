@@ -40,13 +40,15 @@ const UINT kWindowTitle = 3001;
 /* Launch words are probed this many programs at a time. */
 const size_t kProbesAtOnce = 16;
 
-std::string FileLaunch(const char *flags, const std::string &file)
-{
-    return std::string("W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=") + flags + " FN=" + file;
-}
 const char kOwnWindowLaunch[] = "W=0 X=0 Y=0 X2=0 Y2=0 A=0";
 const char kHtmlFlags[] = "40000000";
 const char kIniFlags[] = "20000000";
+
+/* The launch values of a file mode with the flags and the output file. */
+std::string FileLaunch(const char *flags, const std::string &file)
+{
+    return std::string(kOwnWindowLaunch) + " F=" + flags + " FN=" + file;
+}
 
 bool EndsWith(const std::string &text, const char *end)
 {
