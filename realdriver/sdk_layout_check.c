@@ -10,23 +10,16 @@
 #include <windows.h>
 #include <winioctl.h>
 #include <commdlg.h>
+#include <assert.h>
 #include <stddef.h>
 
-#define SMART_LAYOUT_SIZE(block, bytes) \
-    _Static_assert(sizeof(block) == (bytes), "SDK size of " #block);
-#define SMART_LAYOUT_FIELD(block, field, offset) \
-    _Static_assert(offsetof(block, field) == (offset), "SDK offset of " #block "." #field);
-#define SMART_LAYOUT_VALUE(name, value) _Static_assert((name) == (value), "SDK value of " #name);
 #include "survey/smart_layout.h"
-#undef SMART_LAYOUT_SIZE
-#undef SMART_LAYOUT_FIELD
-#undef SMART_LAYOUT_VALUE
 
 /* The SDK's sector reply declares one byte of data right after its header,
  * with no padding behind it. */
-_Static_assert(sizeof(SENDCMDOUTPARAMS) == offsetof(SENDCMDOUTPARAMS, bBuffer) + 1,
-               "SDK sector reply: header and one data byte");
+static_assert(sizeof(SENDCMDOUTPARAMS) == offsetof(SENDCMDOUTPARAMS, bBuffer) + 1,
+              "SDK sector reply: header and one data byte");
 
 /* The save dialog (window/save_copy_about.cpp) is given the description as
  * every 32-bit Windows knows it: the fields up to lpTemplateName, 76 bytes. */
-_Static_assert(OPENFILENAME_SIZE_VERSION_400A == 76, "SDK save dialog description of 76 bytes");
+static_assert(OPENFILENAME_SIZE_VERSION_400A == 76, "SDK save dialog description of 76 bytes");

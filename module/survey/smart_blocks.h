@@ -90,16 +90,8 @@ struct SENDCMDOUTREGS {
 
 #pragma pack(pop)
 
-/* Every size, offset and value as the SDK has it (smart_layout.h). */
-#define SMART_LAYOUT_SIZE(block, bytes) \
-    static_assert(sizeof(block) == (bytes), "size of " #block);
-#define SMART_LAYOUT_FIELD(block, field, offset) \
-    static_assert(offsetof(block, field) == (offset), "offset of " #block "." #field);
-#define SMART_LAYOUT_VALUE(name, value) static_assert((name) == (value), "value of " #name);
+/* Every size, offset and value as the SDK has it. */
 #include "smart_layout.h"
-#undef SMART_LAYOUT_SIZE
-#undef SMART_LAYOUT_FIELD
-#undef SMART_LAYOUT_VALUE
 
 static_assert(sizeof(SENDCMDOUTPARAMS) == offsetof(SENDCMDOUTPARAMS, bBuffer) + SMART_SECTOR_SIZE,
               "sector reply is 528 bytes");

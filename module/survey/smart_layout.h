@@ -1,21 +1,27 @@
 /* smart_layout.h - the disk driver's SMART blocks as one list of numbers:
  * the size of each block, the offset of each field, the control codes and
  * the register values, as the Windows SDK defines them and the driver
- * expects them.
+ * expects them. Each entry is a compile-time check of whatever definitions
+ * of these names are in scope where the file is included.
  *
  * Our blocks (smart_blocks.h) carry the SDK's own names, so no unit can see
- * both definitions at once. This list is the bridge: smart_blocks.h checks
- * our blocks against it, realdriver/sdk_layout_check.cpp checks the SDK's,
- * and a difference on either side stops the build.
+ * both definitions at once. This list is the bridge: smart_blocks.h includes
+ * it after our definitions, realdriver/sdk_layout_check.c after the SDK's,
+ * and a difference on either side stops the build. C and C++ alike.
  *
- * The file defines nothing and has no include guard. Whoever includes it
- * first defines the three macros, which decide what each entry turns into:
- *   SMART_LAYOUT_SIZE(block, bytes)          the whole block
- *   SMART_LAYOUT_FIELD(block, field, offset) one field
- *   SMART_LAYOUT_VALUE(name, value)          a control code or register value
  * The sector reply SENDCMDOUTPARAMS differs in size by design (the SDK
  * declares one byte of data, ours the whole sector), so only its fields are
  * listed; each side checks its size on its own. */
+#ifndef TALVIDRA_SMART_LAYOUT_H
+#define TALVIDRA_SMART_LAYOUT_H
+
+#include <assert.h>
+#include <stddef.h>
+
+#define SMART_LAYOUT_SIZE(block, bytes) static_assert(sizeof(block) == (bytes), "size of " #block);
+#define SMART_LAYOUT_FIELD(block, field, offset) \
+    static_assert(offsetof(block, field) == (offset), "offset of " #block "." #field);
+#define SMART_LAYOUT_VALUE(name, value) static_assert((name) == (value), "value of " #name);
 
 SMART_LAYOUT_VALUE(SMART_GET_VERSION, 0x00074080)
 SMART_LAYOUT_VALUE(SMART_SEND_DRIVE_COMMAND, 0x0007C084)
@@ -62,3 +68,9 @@ SMART_LAYOUT_FIELD(DRIVERSTATUS, dwReserved, 4)
 SMART_LAYOUT_FIELD(SENDCMDOUTPARAMS, cBufferSize, 0)
 SMART_LAYOUT_FIELD(SENDCMDOUTPARAMS, DriverStatus, 4)
 SMART_LAYOUT_FIELD(SENDCMDOUTPARAMS, bBuffer, 16)
+
+#undef SMART_LAYOUT_SIZE
+#undef SMART_LAYOUT_FIELD
+#undef SMART_LAYOUT_VALUE
+
+#endif
