@@ -1,10 +1,13 @@
 /* smart_blocks.h - the disk driver's SMART request and reply blocks, byte
  * for byte as the driver exchanges them (little-endian, no padding), and the
  * layouts of the two SMART sectors. Plain data: no <windows.h> here, so the
- * logic that reads these blocks can be built and fuzzed anywhere. */
+ * logic that reads these blocks can be built and fuzzed anywhere. The names
+ * are the Windows SDK's; the build holds the layout against the SDK's own
+ * definitions through the numbers in smart_layout.h. */
 #ifndef TALVIDRA_SMART_BLOCKS_H
 #define TALVIDRA_SMART_BLOCKS_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 /* Control codes of the driver's SMART interface. */
@@ -87,15 +90,19 @@ struct SENDCMDOUTREGS {
 
 #pragma pack(pop)
 
-static_assert(sizeof(GETVERSIONINPARAMS) == 24, "version reply is 24 bytes");
-static_assert(sizeof(IDEREGS) == 8, "IDEREGS is 8 bytes");
-static_assert(sizeof(SENDCMDINPARAMS) == 33, "request block is 33 bytes");
-static_assert(sizeof(DRIVERSTATUS) == 12, "DRIVERSTATUS is 12 bytes");
-static_assert(sizeof(SENDCMDOUTPARAMS) == 528, "sector reply is 528 bytes");
+/* Every size, offset and value as the SDK has it. */
+#include "smart_layout.h"
+
+static_assert(sizeof(SENDCMDOUTPARAMS) == offsetof(SENDCMDOUTPARAMS, bBuffer) + SMART_SECTOR_SIZE,
+              "sector reply is 528 bytes");
+/* The status reply is the sector reply's header with the registers where
+ * the sector would be. */
+static_assert(offsetof(SENDCMDOUTREGS, irDriveRegs) == offsetof(SENDCMDOUTPARAMS, bBuffer),
+              "register reply: registers where the sector reply has its data");
 static_assert(sizeof(SENDCMDOUTREGS) == 24, "register reply is 24 bytes");
 
 /* The driver is given the request block without its one-byte data area. */
-enum { SMART_REQUEST_LENGTH = 32 };
+enum { SMART_REQUEST_LENGTH = offsetof(SENDCMDINPARAMS, bBuffer) };
 
 /* Sector offsets. */
 enum {
