@@ -26,8 +26,8 @@ const char kCompatibility[] = "urn:schemas-microsoft-com:compatibility.v1";
 struct Program {
     const char *label;  // test name
     const char *path;
-    const char *moduleName;  // InternalName, and the manifest's assembly name after "Brindmoor."
-    const char *fileName;
+    const char *moduleName;  // the manifest's assembly name after "Brindmoor."
+    const char *fileName;  // OriginalFilename and InternalName
     const char *description;
     const char *executionLevel;
 };
@@ -148,7 +148,7 @@ TEST_P(ProgramInfo, VersionStringsAsTheFilePropertiesShowThem)
         {"CompanyName", "The TALVIDRA team"},
         {"FileDescription", p.description},
         {"FileVersion", PROGRAM_VERSION_TEXT},
-        {"InternalName", p.moduleName},
+        {"InternalName", p.fileName},
         {"LegalCopyright", "Copyright (C) 2026 the TALVIDRA team"},
         {"OriginalFilename", p.fileName},
         {"ProductName", "Brindmoor For Windows"},
