@@ -9,7 +9,8 @@
  * the host's edit control, and the own window's first report and refresh.
  * Every figure is a ratio to the bare start of the same round, so a drift
  * of the machine's speed cancels; the table gives the median of the rounds.
- * The window's list is checked against the host-list report each time. */
+ * The window's list is compared with the host list's report each time; a
+ * drive count where they differed is marked in the table. */
 #include <windows.h>
 
 #include <stdio.h>
@@ -106,6 +107,7 @@ private:
 
     bool HostListSink(double &seconds)
     {
+        /* No text limit: the host list holds the whole report of any machine. */
         testhost::HostList list;
         list.SetLimit(0);
         if (!Timed(seconds, "W=" + list.HandleText() + " X=0000 Y=0000 X2=0000 Y2=0000 A=0",
@@ -162,15 +164,18 @@ private:
 bool BenchDrives(const char *module, const char *folder, const char *markup, int runs,
                  int drives)
 {
-    const std::string program = testhost::PathIn(folder, "TALVIDRA.EXE");
-    CreateDirectoryA(folder, NULL);
-    if (!CopyFileA(module, program.c_str(), FALSE))
-        return Fail("copy the module", module);
-    if (!CopyFileA(markup, testhost::PathIn(folder, testhost::kMarkupIni).c_str(), FALSE))
-        return Fail("copy the mark-up INI", markup);
-    if (!testhost::WriteInto(folder, testhost::kDrivesIni,
-                             testhost::LargeDriveSet(drives, kAttributes)))
-        return Fail("write the drive set", folder);
+    const char kProgramName[] = "TALVIDRA.EXE";
+    testing::AssertionResult ready = testhost::MakeFolder(folder);
+    if (ready)
+        ready = testhost::CopyInto(folder, module, kProgramName);
+    if (ready)
+        ready = testhost::CopyInto(folder, markup, testhost::kMarkupIni);
+    if (ready)
+        ready = testhost::WriteInto(folder, testhost::kDrivesIni,
+                                    testhost::LargeDriveSet(drives, kAttributes));
+    if (!ready)
+        return Fail("prepare the module's folder", ready.message());
+    const std::string program = testhost::PathIn(folder, kProgramName);
 
     Bench bench(program);
     std::vector<double> figures[SINKS];
