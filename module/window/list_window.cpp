@@ -16,6 +16,7 @@
 #include "list_window.h"
 
 #include "resource.h"
+#include "window_commands.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ HWND CreateTextList(HWND frame, HINSTANCE hInstance)
                                 frame, (HMENU)(UINT_PTR)IDC_TEXTLIST, hInstance, NULL);
     if (!list)
         return NULL;
-    SendMessageA(list, EM_SETLIMITTEXT, LIST_TEXT_LIMIT, 0);
+    SendMessageA(list, EM_SETLIMITTEXT, MAX_SAVED_LENGTH, 0);
     pfnEditProc = (WNDPROC)SetWindowLongPtrA(list, GWLP_WNDPROC, (LONG_PTR)TextListProc);
     return list;
 }

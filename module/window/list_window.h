@@ -6,12 +6,9 @@
 
 #include <windows.h>
 
-/* What Save As can write: a list of 65536 characters or more is refused. */
-enum { LIST_TEXT_LIMIT = 0xFFFF };
-
-/* Creates the list filling the client area of frame, with the text limit
- * above and the redraw handling below; NULL when the edit control cannot be
- * created. */
+/* Creates the list filling the client area of frame, holding at most what
+ * Save As writes, with the redraw handling of list_window.cpp; NULL when the
+ * edit control cannot be created. */
 HWND CreateTextList(HWND frame, HINSTANCE hInstance);
 
 #endif
