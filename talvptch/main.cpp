@@ -1,10 +1,12 @@
 /* main.cpp - TALVPTCH, the patch installer: finds the host suite's
  * installation through the registry, deletes the module's files there
  * (all named talvid*) and copies in the ones that lie beside this program.
- * Any argument only shows the usage text.
+ * Any argument only shows the usage text. No command runs in a directory
+ * that is not named by an absolute path, nor in the program's own folder,
+ * where the delete would remove the files the copy is to bring in.
  *
  * Exit codes: 0 after the usage text, 1 after a patch run (whatever the
- * two commands did) and after either error. */
+ * two commands did) and after every error, each of which waits for a key. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <windows.h>
@@ -12,8 +14,10 @@
 #include "command_line.h"
 #include "console.h"
 #include "dir_rules.h"
+#include "folder_checks.h"
 #include "location.h"
 #include "registry.h"
+#include "same_folder.h"
 #include "short_path.h"
 
 namespace {
@@ -47,6 +51,48 @@ void PrintCannotPatch(const char *pszFileName)
            "Please re-install Brindmoor for Windows prior to running this program.\n\n"
            "Press any key to quit...\n",
            pszFileName);
+}
+
+void PrintNotAbsolute(const char *pszFileName)
+{
+    printf("\n-= ERROR =-\nThe Brindmoor directory %s is not a full path.\n"
+           "Please re-install Brindmoor for Windows prior to running this program.\n\n"
+           "Press any key to quit...\n",
+           pszFileName);
+}
+
+void PrintOwnFolder(const char *pszFileName)
+{
+    printf("\n-= ERROR =-\nThis program lies in the Brindmoor directory %s\n"
+           "The new module files beside it would be deleted before they could be copied,\n"
+           "so nothing was changed. Please copy this program and the new module files\n"
+           "into another folder and run it from there.\n\n"
+           "Press any key to quit...\n",
+           pszFileName);
+}
+
+/* True when both commands may run in the installation directory
+ * pszFileName, whose short form lookup gave fResult and szShortFileName;
+ * otherwise prints why not and returns false. */
+bool PatchTargetUsable(const char *pszFileName, bool fResult, const char *szShortFileName,
+                       const char *subprg)
+{
+    if (!fResult || !PatchPathsUsable(subprg, szShortFileName)) {
+        PrintCannotPatch(pszFileName);
+        return false;
+    }
+    /* Looked at once the directory was found, so that a text that names
+     * nothing gets the error of a directory that cannot be located. */
+    if (!IsAbsoluteFolder(pszFileName)) {
+        PrintNotAbsolute(pszFileName);
+        return false;
+    }
+    const FolderMatch match = CompareFolders(pszFileName, subprg);
+    if (match == FOLDERS_SAME)
+        PrintOwnFolder(pszFileName);
+    else if (match == FOLDERS_UNRESOLVED) /* not known to differ: nothing runs */
+        PrintCannotPatch(pszFileName);
+    return match == FOLDERS_DIFFERENT;
 }
 
 /* Prints the command and hands it to the command interpreter named by
@@ -109,8 +155,7 @@ int main(int argc, char **argv)
     char szShortFileName[SHORT_PATH_SIZE];
     lstrcpynA(pszFileName, newpth, sizeof pszFileName);
     const bool fResult = FindShortPath(pszFileName, szShortFileName, sizeof szShortFileName);
-    if (!fResult || !PatchPathsUsable(subprg, szShortFileName)) {
-        PrintCannotPatch(pszFileName);
+    if (!PatchTargetUsable(pszFileName, fResult, szShortFileName, subprg)) {
         WaitForKey();
         return 1;
     }

@@ -177,9 +177,23 @@ bool IniHasKey(const std::string &file, const char *section, const char *key)
 
 std::string ReadIniSection(const std::string &file, const char *section)
 {
+    /* The call answers size - 2 when the section does not fit: grow until
+     * it does, so a large results section is read whole. */
+    const size_t kLargest = 64u << 20;
     std::vector<char> buffer(32768);
-    DWORD length = GetPrivateProfileSectionA(section, buffer.data(), (DWORD)buffer.size(),
-                                             file.c_str());
+    DWORD length;
+    for (;;) {
+        length = GetPrivateProfileSectionA(section, buffer.data(), (DWORD)buffer.size(),
+                                           file.c_str());
+        if (length + 2 < buffer.size())
+            break;
+        if (buffer.size() >= kLargest) {
+            ADD_FAILURE() << "section [" << section << "] of " << file << " is larger than "
+                          << kLargest << " bytes; only its beginning is read";
+            break;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
     std::string lines;
     for (DWORD i = 0; i < length; i += lstrlenA(&buffer[i]) + 1)
         lines += std::string(&buffer[i]) + "\n";

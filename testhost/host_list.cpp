@@ -1,6 +1,6 @@
 /* host_list.cpp - the host suite's list window: a multi-line edit control in
- * a hidden window of the test's thread, whose handle the launch value W
- * passes to the module. */
+ * a hidden window of the test's thread (or a hidden top-level edit window),
+ * whose handle the launch value W passes to the module. */
 #include "test_host.h"
 
 #include <stdio.h>
@@ -10,6 +10,7 @@ namespace testhost {
 namespace {
 
 const char kFrameClass[] = "TalvidraTestHostList";
+const char kSuperclassedEdit[] = "TalvidraTestHostEdit";
 
 void RegisterFrameClass()
 {
@@ -20,23 +21,41 @@ void RegisterFrameClass()
     RegisterClassA(&wc);  /* fails harmlessly once registered */
 }
 
+/* The "edit" class under a name of our own, with the same procedure: what a
+ * framework's edit control looks like from outside. */
+const char *SuperclassedEditClass()
+{
+    WNDCLASSA wc = {};
+    if (GetClassInfoA(nullptr, "edit", &wc)) {
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = kSuperclassedEdit;
+        RegisterClassA(&wc);  /* fails harmlessly once registered */
+    }
+    return kSuperclassedEdit;
+}
+
 } // namespace
 
-HostList::HostList()
+HostList::HostList(HostListKind kind)
 {
-    RegisterFrameClass();
     HINSTANCE instance = GetModuleHandleA(nullptr);
+    const DWORD editStyle = WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL;
+    if (kind == HostListKind::TopLevel) {
+        edit_ = CreateWindowExA(0, "edit", "", WS_OVERLAPPEDWINDOW | editStyle, 0, 0, 400, 300,
+                                nullptr, nullptr, instance, nullptr);
+        return;
+    }
+    RegisterFrameClass();
     frame_ = CreateWindowExA(0, kFrameClass, "Test host list", WS_OVERLAPPEDWINDOW, 0, 0, 400,
                              300, nullptr, nullptr, instance, nullptr);
-    edit_ = CreateWindowExA(0, "edit", "",
-                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL,
-                            0, 0, 400, 300, frame_, nullptr, instance, nullptr);
+    const char *editClass = kind == HostListKind::Superclassed ? SuperclassedEditClass() : "edit";
+    edit_ = CreateWindowExA(0, editClass, "", WS_CHILD | WS_VISIBLE | editStyle, 0, 0, 400, 300,
+                            frame_, nullptr, instance, nullptr);
 }
 
 HostList::~HostList()
 {
-    if (frame_)
-        DestroyWindow(frame_);
+    DestroyWindow(frame_ ? frame_ : edit_);
 }
 
 std::string HostList::HandleText() const

@@ -95,12 +95,21 @@ private:
 
 /* ---- The host list: a multi-line edit control of the host ---- */
 
+/* How the host's edit control is made. A host may also pass a top-level edit
+ * window, or an edit control of a class of its own (a superclass of "edit",
+ * as frameworks make them) that takes the same messages. */
+enum class HostListKind {
+    Child,         /* an "edit" child of a hidden frame window */
+    TopLevel,      /* an "edit" window with no parent, as any program may show */
+    Superclassed   /* a child of class "TalvidraTestHostEdit", a superclass of "edit" */
+};
+
 /* A hidden window of the test's thread with a multi-line edit control. The
  * module writes into it with edit-control messages, which the test host
  * serves while it waits for the program. */
 class HostList {
 public:
-    HostList();
+    explicit HostList(HostListKind kind = HostListKind::Child);
     ~HostList();
     HostList(const HostList &) = delete;
     HostList &operator=(const HostList &) = delete;

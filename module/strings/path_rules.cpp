@@ -1,4 +1,4 @@
-/* path_rules.cpp - folder of a path and a bounded folder + file join. */
+/* path_rules.cpp - folder of a path and bounded folder + file joins. */
 #include "path_rules.h"
 
 #include <string.h>
@@ -26,4 +26,12 @@ int JoinFolderAndFile(char *result, size_t resultSize, const char *path, size_t 
     }
     result[used] = '\0';
     return cut;
+}
+
+int JoinBesideFile(char *result, size_t resultSize, const char *path, const char *fileName)
+{
+    const size_t folderLength = FolderPrefixLength(path);
+    if (folderLength == 0)
+        return JoinFolderAndFile(result, resultSize, ".\\", 2, fileName);
+    return JoinFolderAndFile(result, resultSize, path, folderLength, fileName);
 }

@@ -14,4 +14,12 @@ size_t FolderPrefixLength(const char *path);
 int JoinFolderAndFile(char *result, size_t resultSize, const char *path, size_t folderLength,
                       const char *fileName);
 
+/* The path of fileName in the folder of the file at path: that folder with
+ * its backslash, or ".\" when path holds no backslash (an empty path: the
+ * file's path could not be read). The current folder is named explicitly
+ * because a bare file name is not always taken from there: the profile
+ * calls look a bare name up in the Windows folder. Returns as
+ * JoinFolderAndFile. */
+int JoinBesideFile(char *result, size_t resultSize, const char *path, const char *fileName);
+
 #endif

@@ -25,13 +25,12 @@ const char *ModulePath(HMODULE hModule, const char *fileName)
 {
     char path[MAX_PATH];
     const DWORD length = GetModuleFileNameA(hModule, path, MAX_PATH);
-    /* A path that cannot be read, or only cut, gives the bare file name,
-     * which the system resolves against the current directory. */
-    size_t folderLength = 0;
-    if (length > 0 && length < MAX_PATH) {
+    /* A path that cannot be read, or only cut, gives the file in the
+     * current folder. */
+    if (length > 0 && length < MAX_PATH)
         path[length] = '\0';
-        folderLength = FolderPrefixLength(path);
-    }
-    JoinFolderAndFile(szModulePath, sizeof szModulePath, path, folderLength, fileName);
+    else
+        path[0] = '\0';
+    JoinBesideFile(szModulePath, sizeof szModulePath, path, fileName);
     return szModulePath;
 }

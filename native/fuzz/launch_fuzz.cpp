@@ -7,12 +7,14 @@
  * starts with no blank or tab; the word match agrees with a plain ASCII
  * comparison ignoring case; at most 8 fields are counted, the fields not
  * reached keep what they held, A is one digit, FN is one terminated word of
- * at most 259 characters taken from the tail; and the values read, written
- * back in the launch format, read again to the same count and values. */
+ * at most 259 characters taken from the tail, and its output lock name is
+ * a bounded name without a backslash; and the values read, written back in
+ * the launch format, read again to the same count and values. */
 #include <stdio.h>
 #include <strings.h>
 
 #include "entry/launch_parse.h"
+#include "entry/output_lock_name.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -63,6 +65,19 @@ bool SameFields(const LaunchValues &a, const LaunchValues &b, int fields)
            (fields < 8 || strcmp(a.FN, b.FN) == 0);
 }
 
+/* The output file's lock name: terminated, at most 259 characters, no
+ * backslash, and the same for the same path. */
+void CheckLockName(const char *path)
+{
+    char name[OUTPUT_LOCK_NAME_SIZE];
+    char again[OUTPUT_LOCK_NAME_SIZE];
+    OutputLockName(path, name);
+    OutputLockName(path, again);
+    FUZZ_CHECK(IsTerminatedWithin(name, sizeof name));
+    FUZZ_CHECK(strchr(name, '\\') == NULL);
+    FUZZ_CHECK(strcmp(name, again) == 0);
+}
+
 void CheckValues(const char *tail)
 {
     LaunchValues v;
@@ -94,6 +109,7 @@ void CheckValues(const char *tail)
         for (size_t i = 0; i < length; ++i)
             FUZZ_CHECK(!IsScanSpace(v.FN[i]));
         FUZZ_CHECK(strstr(tail, v.FN) != NULL);
+        CheckLockName(v.FN);
     }
 
     /* Written back in the launch format, the fields read give the same

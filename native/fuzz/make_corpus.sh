@@ -168,6 +168,13 @@ seed patch_paths longest-paths "\\0C:\\\\DIAG\\\\MAIN.EXE\\0\\0D:\\\\$(repeat 12
 seed patch_paths fallback-alternate-name '\0C:\\Diagnostics Suite\\MAIN.EXE\0\0D:\\NEW\\TALVPTCH.EXE\0\0DIAGNO~1\0Diagnostics Suite'
 seed patch_paths fallback-long-name '\0C:\\DIAG\\MAIN.EXE\0\0D:\\NEW\\TALVPTCH.EXE\0\0\0DIAG'
 seed patch_paths root-folder '\0C:\\MAIN.EXE\0\0\\TALVPTCH.EXE'
+# Installation directories the patch refuses: not absolute, or the
+# program's own folder spelled another way; and a UNC one it takes.
+seed patch_paths relative-directory '\0inst\\MAIN.EXE\0\0D:\\NEW\\TALVPTCH.EXE'
+seed patch_paths drive-relative-directory '\0C:inst\\MAIN.EXE\0\0D:\\NEW\\TALVPTCH.EXE'
+seed patch_paths rooted-directory '\0\\inst\\MAIN.EXE\0\0D:\\NEW\\TALVPTCH.EXE'
+seed patch_paths unc-directory '\0\\\\server\\share\\DIAG\\MAIN.EXE\0\0D:\\NEW\\TALVPTCH.EXE'
+seed patch_paths own-folder '\0d:\\new\\MAIN.EXE\0\0D:\\NEW\\TALVPTCH.EXE\0D:\\NEW\\'
 
 # --- drive_set: a drive-set file; after a NUL, a raw request block ------
 seed drive_set nt-sample "$(sed 's/\\/\\\\/g; s/%/%%/g' ../../examples/machines/nt-sample.ini)"

@@ -16,9 +16,14 @@
  * exactly `del "S\talvid*.*"` / `copy "Ptalvid*.*" "S\"` (the copy names
  * the folder itself as its destination) or not built at all (empty), never
  * from a refused path, and always built in the installer's own command
- * buffer when both paths pass. */
+ * buffer when both paths pass; a folder counts as absolute exactly when it
+ * is a drive letter, a colon and nothing or a backslash, or a UNC path with
+ * a server and a share (written here a second way); a folder with its
+ * backslash is whole or refused; and two folder texts are the same exactly
+ * when they are equal without their final backslashes. */
 #include "command_line.h"
 #include "dir_rules.h"
+#include "folder_checks.h"
 #include "fuzz_support.h"
 #include "location.h"
 #include "registry_text.h"
@@ -109,6 +114,45 @@ void CheckRules(const std::string &text, size_t size)
     answered = UninstallText(text, &expected);
     CheckAnswer(UninstallDirectory(result.get(), size, value.get()), result.get(), size, answered,
                 expected);
+}
+
+/* The absolute-path rule written as its description puts it. */
+bool AbsoluteText(const std::string &folder)
+{
+    const char first = folder.empty() ? '\0' : folder[0];
+    if (((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')) && folder.size() >= 2 &&
+        folder[1] == ':')
+        return folder.size() == 2 || folder[2] == '\\';
+    if (!StartsWith(folder, "\\\\"))
+        return false;
+    const size_t serverEnd = folder.find('\\', 2);
+    return serverEnd != std::string::npos && serverEnd > 2 && serverEnd + 1 < folder.size() &&
+           folder[serverEnd + 1] != '\\';
+}
+
+std::string WithoutFinalBackslashes(const std::string &text)
+{
+    return text.substr(0, text.find_last_not_of('\\') + 1);
+}
+
+void CheckFolderChecks(const std::string &text, const std::string &other, size_t size)
+{
+    const std::unique_ptr<char[]> folder = TerminatedCopy(text);
+    FUZZ_CHECK(IsAbsoluteFolder(folder.get()) == AbsoluteText(text));
+
+    std::unique_ptr<char[]> result(new char[size]);
+    const int refused = FolderWithBackslash(result.get(), size, folder.get());
+    CheckAnswer(refused, result.get(), size, !text.empty(),
+                EndsWith(text, "\\") ? text : text + "\\");
+
+    const std::unique_ptr<char[]> second = TerminatedCopy(other);
+    const bool same = WithoutFinalBackslashes(text) == WithoutFinalBackslashes(other);
+    FUZZ_CHECK(SameFolderText(folder.get(), second.get()) == same);
+    FUZZ_CHECK(SameFolderText(second.get(), folder.get()) == same);
+    const std::unique_ptr<char[]> longer = TerminatedCopy(text + "\\");
+    const std::unique_ptr<char[]> extended = TerminatedCopy(text + "x");
+    FUZZ_CHECK(SameFolderText(folder.get(), longer.get()));
+    FUZZ_CHECK(!SameFolderText(folder.get(), extended.get()));
 }
 
 bool SafeText(const std::string &text)
@@ -205,7 +249,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 0; i < PART_COUNT; ++i) {
         CheckRules(parts[i].bytes, SYSDIR_TEXT_SIZE);
         CheckRules(parts[i].bytes, 1 + parts[i].bytes.size() % 131);
+        CheckFolderChecks(parts[i].bytes, parts[(i + 1) % PART_COUNT].bytes,
+                          1 + parts[i].bytes.size() % 131);
     }
+    CheckFolderChecks(location.directory, parts[PART_PROGRAM].bytes, SYSDIR_TEXT_SIZE + 1);
 
     /* The program's folder, then the two commands from it and the short form. */
     char subprg[SYSDIR_TEXT_SIZE];

@@ -18,6 +18,8 @@ const char kMarkup[] =
 const char kOneDrive[] = "[PhysicalDrive0]\r\n";
 
 const UINT kRefusalText = 3000;
+const char kEnglishRefusal[] =
+    "This module is part of Brindmoor For Windows.\nIt can not be executed by itself.";
 const UINT kWindowTitle = 3001;
 
 class LaunchTest : public ::testing::Test {

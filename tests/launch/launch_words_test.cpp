@@ -6,9 +6,6 @@ using namespace testhost;
 
 namespace {
 
-const char kEnglishRefusal[] =
-    "This module is part of Brindmoor For Windows.\nIt can not be executed by itself.";
-
 struct TailCase {
     const char *name;
     const char *tail;

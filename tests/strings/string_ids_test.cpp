@@ -57,6 +57,31 @@ TEST(PathRules, FolderKeepsItsLastBackslash)
     }
 }
 
+// A file beside the module: its folder, or the current folder by name when
+// the module's path gave none, never the bare file name.
+TEST(PathRules, BesideFileNamesTheCurrentFolderWhenThePathHasNone)
+{
+    const struct {
+        const char *path;
+        const char *joined;
+    } cases[] = {
+        {"C:\\TOOLS\\SUITE\\TALVIDRA.EXE", "C:\\TOOLS\\SUITE\\TALVIDRA.INI"},
+        {"\\\\server\\share\\TALVIDRA.EXE", "\\\\server\\share\\TALVIDRA.INI"},
+        {"C:\\", "C:\\TALVIDRA.INI"},
+        {"TALVIDRA.EXE", ".\\TALVIDRA.INI"},
+        {"", ".\\TALVIDRA.INI"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        char result[300];
+        EXPECT_EQ(0, JoinBesideFile(result, sizeof result, c.path, "TALVIDRA.INI"));
+        EXPECT_STREQ(c.joined, result);
+    }
+    char result[8];
+    EXPECT_EQ(1, JoinBesideFile(result, sizeof result, "", "TALVIDRA.INI"));
+    EXPECT_STREQ(".\\TALVI", result);
+}
+
 TEST(PathRules, JoinIsCutToTheBuffer)
 {
     char result[8];

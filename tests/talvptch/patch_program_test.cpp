@@ -109,6 +109,21 @@ std::string CannotPatchText(const std::string &directory)
            "\nPlease re-install Brindmoor for Windows prior to running this program.\n\n" + kPrompt;
 }
 
+std::string NotAbsoluteText(const std::string &directory)
+{
+    return "\n-= ERROR =-\nThe Brindmoor directory " + directory +
+           " is not a full path.\nPlease re-install Brindmoor for Windows prior to running this "
+           "program.\n\n" + kPrompt;
+}
+
+std::string OwnFolderText(const std::string &directory)
+{
+    return "\n-= ERROR =-\nThis program lies in the Brindmoor directory " + directory +
+           "\nThe new module files beside it would be deleted before they could be copied,\n"
+           "so nothing was changed. Please copy this program and the new module files\n"
+           "into another folder and run it from there.\n\n" + kPrompt;
+}
+
 std::string LocationText(bool mainExe, const std::string &value, const std::string &directory)
 {
     return std::string(mainExe ? "\nBrindmoor registered installed location : "
@@ -183,9 +198,19 @@ protected:
         RemoveEntries();
         testhost::ClearConsole();
         WriteToConsole(kMarker);
-        ASSERT_TRUE(testhost::PrepareProgramFolder(TALVPTCH_EXE, &source_));
-        ASSERT_TRUE(testhost::WriteInto(source_.folder, "TALVIDRA.EXE", "new module"));
-        ASSERT_TRUE(testhost::WriteInto(source_.folder, "talvidra.hlp", "new help"));
+        // One short folder for every case (emptied first): the program's
+        // folder is printed and must fit its 127 characters wherever the
+        // tree was checked out, which a folder named after the case does not.
+        PreparePatch("patch", &source_);
+    }
+
+    // The program with the new module files beside it, in the folder of
+    // the test or one of the given name.
+    static void PreparePatch(const char *name, ProgramFolder *out)
+    {
+        ASSERT_TRUE(testhost::PrepareProgramFolder(TALVPTCH_EXE, out, name));
+        ASSERT_TRUE(testhost::WriteInto(out->folder, "TALVIDRA.EXE", "new module"));
+        ASSERT_TRUE(testhost::WriteInto(out->folder, "talvidra.hlp", "new help"));
     }
 
     void TearDown() override { RemoveEntries(); }
@@ -404,9 +429,12 @@ TEST_F(PatchProgram, UninstallValueNamesTheInstallation)
 
 TEST_F(PatchProgram, PercentSignInTheInstallationDirectoryRunsNoCommand)
 {
-    const std::string install = source_.folder + "_install\\100%\\DIAG";
-    ASSERT_TRUE(testhost::MakeFolder(source_.folder + "_install"));
-    ASSERT_TRUE(testhost::MakeFolder(source_.folder + "_install\\100%"));
+    // Below a short folder name, so that the value fits the registry text
+    // whatever the length of the work folder.
+    const std::string top = PathIn(TEST_WORK_DIR, "Pct");
+    const std::string install = top + "\\100%\\DIAG";
+    ASSERT_TRUE(testhost::MakeFolder(top));
+    ASSERT_TRUE(testhost::MakeFolder(top + "\\100%"));
     PrepareInstallation(install);
     ASSERT_NE(std::string::npos, ShortPath(install).find('%'));
     const std::vector<std::string> before = Snapshot(install);
@@ -453,6 +481,125 @@ INSTANTIATE_TEST_SUITE_P(Patch, RefusedProgramFolder,
                              return std::string(info.index == 0 ? "PercentSign" : "TooLong");
                          });
 
+// ---- The installation directory is the program's own folder ----
+
+// How the registry spells the program's folder.
+enum class Spelling { AsGiven, UpperCase, LowerCase, DotSegment, DotDotSegment, ShortName };
+
+struct OwnFolderCase {
+    const char *name;
+    Spelling spelling;
+};
+
+void PrintTo(const OwnFolderCase &c, std::ostream *out) { *out << c.name; }
+
+std::string Spelled(Spelling spelling, const std::string &folder)
+{
+    const size_t last = folder.rfind('\\');
+    std::string text = folder;
+    switch (spelling) {
+    case Spelling::AsGiven:
+        break;
+    case Spelling::UpperCase:
+        CharUpperA(&text[0]);
+        break;
+    case Spelling::LowerCase:
+        CharLowerA(&text[0]);
+        break;
+    case Spelling::DotSegment:
+        text = folder.substr(0, last) + "\\." + folder.substr(last);
+        break;
+    case Spelling::DotDotSegment:
+        text = folder + "\\.." + folder.substr(last);
+        break;
+    case Spelling::ShortName:
+        text = ShortPath(folder);
+        break;
+    }
+    return text;
+}
+
+class OwnFolder : public PatchProgram, public testing::WithParamInterface<OwnFolderCase> {};
+
+TEST_P(OwnFolder, NothingDeletedAndTheReasonShown)
+{
+    const OwnFolderCase &c = GetParam();
+    // A name short enough for every spelling to fit the registry text, long
+    // enough to have a short name of its own.
+    ProgramFolder own;
+    PreparePatch("OwnFolderTest", &own);
+    const std::string directory = Spelled(c.spelling, own.folder);
+    ASSERT_FALSE(directory.empty());
+    if (c.spelling != Spelling::AsGiven) {
+        ASSERT_NE(own.folder, directory);
+    }
+    const std::string value = PathIn(directory, "MAIN.EXE");
+    ASSERT_TRUE(WriteEntries({MainExePath(value)}));
+    const std::vector<std::string> names = FolderEntries(own.folder);
+
+    testhost::Launch launch = testhost::LaunchOf(own.program, "");
+    launch.shareConsole = true;
+    testhost::Program program(launch);
+    ASSERT_TRUE(program.Started());
+    ExpectKeyWaitThenEnd(program, LocationText(true, value, directory) + OwnFolderText(directory));
+    EXPECT_EQ(names, FolderEntries(own.folder));
+    EXPECT_EQ("new module", ReadWholeFile(PathIn(own.folder, "TALVIDRA.EXE")));
+    EXPECT_EQ("new help", ReadWholeFile(PathIn(own.folder, "talvidra.hlp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patch, OwnFolder,
+    testing::Values(OwnFolderCase{"AsGiven", Spelling::AsGiven},
+                    OwnFolderCase{"OtherLetterCaseUpper", Spelling::UpperCase},
+                    OwnFolderCase{"OtherLetterCaseLower", Spelling::LowerCase},
+                    OwnFolderCase{"DotSegment", Spelling::DotSegment},
+                    OwnFolderCase{"DotDotSegment", Spelling::DotDotSegment},
+                    OwnFolderCase{"ShortName", Spelling::ShortName}),
+    [](const testing::TestParamInfo<OwnFolderCase> &info) { return std::string(info.param.name); });
+
+// ---- An installation directory that is not an absolute path ----
+
+// Each names the folder "inst" below the program's folder, the current
+// folder of the run, which holds module files a command would reach.
+struct RelativeCase {
+    const char *name;
+    bool mainExe;  // MainExePath, else an uninstall value
+    std::string (*directory)(const std::string &currentFolder);
+};
+
+void PrintTo(const RelativeCase &c, std::ostream *out) { *out << c.name; }
+
+class RelativeDirectory : public PatchProgram, public testing::WithParamInterface<RelativeCase> {};
+
+TEST_P(RelativeDirectory, RunsNoCommand)
+{
+    const RelativeCase &c = GetParam();
+    const std::string install = PathIn(source_.folder, "inst");
+    PrepareInstallation(install);
+    const std::vector<std::string> before = Snapshot(install);
+    const std::string directory = c.directory(source_.folder);
+    const std::string value = c.mainExe ? PathIn(directory, "MAIN.EXE")
+                                        : "UNINST.EXE " + PathIn(directory, "UNINST.LOG");
+    ASSERT_TRUE(WriteEntries({c.mainExe ? MainExePath(value) : Uninstall(value)}));
+
+    testhost::Program program(LaunchWith(""));
+    ASSERT_TRUE(program.Started());
+    ExpectKeyWaitThenEnd(program, LocationText(c.mainExe, value, directory) +
+                                      NotAbsoluteText(directory));
+    EXPECT_EQ(before, Snapshot(install));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patch, RelativeDirectory,
+    testing::Values(
+        RelativeCase{"Relative", true, [](const std::string &) { return std::string("inst"); }},
+        RelativeCase{"DriveRelative", true,
+                     [](const std::string &folder) { return folder.substr(0, 2) + "inst"; }},
+        RelativeCase{"Rooted", true,
+                     [](const std::string &folder) { return folder.substr(2) + "\\inst"; }},
+        RelativeCase{"UninstallValue", false, [](const std::string &) { return std::string("inst"); }}),
+    [](const testing::TestParamInfo<RelativeCase> &info) { return std::string(info.param.name); });
+
 // ---- Any argument: the usage text only ----
 
 class UsageText : public PatchProgram, public testing::WithParamInterface<const char *> {};
@@ -489,6 +636,18 @@ TEST_F(PatchProgram, PrintedTextsAreExact)
 
     ASSERT_TRUE(WriteEntries({MainExePath("C:\\DIAG\\MAIN.EXE")}));
     EXPECT_EQ("\n" + LocationText(true, "C:\\DIAG\\MAIN.EXE", "C:\\DIAG") + CannotPatchText("C:\\DIAG"),
+              RunIntoFile("", &exitCode));
+    EXPECT_EQ(1u, exitCode);
+
+    ASSERT_TRUE(testhost::MakeFolder(PathIn(source_.folder, "inst")));
+    ASSERT_TRUE(WriteEntries({MainExePath("inst\\MAIN.EXE")}));
+    EXPECT_EQ("\n" + LocationText(true, "inst\\MAIN.EXE", "inst") + NotAbsoluteText("inst"),
+              RunIntoFile("", &exitCode));
+    EXPECT_EQ(1u, exitCode);
+
+    const std::string own = PathIn(source_.folder, "MAIN.EXE");
+    ASSERT_TRUE(WriteEntries({MainExePath(own)}));
+    EXPECT_EQ("\n" + LocationText(true, own, source_.folder) + OwnFolderText(source_.folder),
               RunIntoFile("", &exitCode));
     EXPECT_EQ(1u, exitCode);
 }

@@ -224,6 +224,21 @@ TEST_F(TestHostTest, IniKeysAbsentEmptyAndSet)
     EXPECT_EQ("empty=\nset=1\n", ReadIniSection(ini, "Settings"));
 }
 
+TEST_F(TestHostTest, LargeIniSectionIsReadWhole)
+{
+    std::string lines, file = "[Settings]\r\n";
+    for (int i = 0; i < 4000; ++i) {
+        const std::string line = "szKey" + std::to_string(i) + "=" + std::string(20, 'v');
+        lines += line + "\n";
+        file += line + "\r\n";
+    }
+    ASSERT_GT(lines.size(), 65536u);
+    std::string ini = PathIn(dir_.folder, "large.ini");
+    ASSERT_TRUE(WriteWholeFile(ini, file));
+
+    EXPECT_EQ(lines, ReadIniSection(ini, "Settings"));
+}
+
 TEST(SharedConsoleTest, KeyEndsTheWaitAndTheScreenIsRead)
 {
     ProgramFolder dir;

@@ -1,0 +1,35 @@
+/* folder_checks.h - what the patch asks of the installation directory
+ * before it runs a command there: an absolute path, and not the program's
+ * own folder (the delete would remove the very files the copy is to bring
+ * in). Plain logic: no <windows.h>; the system resolves the two folders
+ * (same_folder.h) and these rules judge the texts.
+ *
+ * Folders are texts as the installer holds them: without a trailing
+ * backslash as the rules of dir_rules.h give them (the commands add one),
+ * or with one (the program's own folder). */
+#ifndef TALVPTCH_FOLDER_CHECKS_H
+#define TALVPTCH_FOLDER_CHECKS_H
+
+#include <stddef.h>
+
+/* True when folder names one place whatever the current folder and drive
+ * are: a drive letter and a colon, then a backslash or nothing more (the
+ * folder rule gives "C:" for C:\MAIN.EXE, the root the commands name as
+ * "C:\"); or a UNC path, two backslashes, a server name, a backslash and a
+ * share name. A relative "inst", a drive-relative "C:inst" and a rooted
+ * "\inst" are not absolute. Only the backslash separates, as in the folder
+ * rules. */
+bool IsAbsoluteFolder(const char *folder);
+
+/* folder with one backslash after it, the form in which the system is asked
+ * for its full path ("C:" alone would name the current folder of drive C).
+ * Returns 0 with the whole text in result (resultSize bytes), or 1 with
+ * result empty when folder is empty or the text does not fit. */
+int FolderWithBackslash(char *result, size_t resultSize, const char *folder);
+
+/* True when the two texts are equal once the backslashes at their ends are
+ * left out. The texts are full paths that the system has already put in
+ * one form (short names, upper case), so equal texts name one folder. */
+bool SameFolderText(const char *first, const char *second);
+
+#endif

@@ -1,0 +1,46 @@
+/* same_folder.cpp - two folders compared in the one form the system gives
+ * each. GetShortPathNameA, not GetLongPathNameA, puts the names in one
+ * form: both undo the difference between a long and an 8.3 name, and the
+ * short form is there on every Windows this program runs on, Windows 95 and
+ * NT 4 included, which have no GetLongPathNameA. */
+#include "same_folder.h"
+
+#include <windows.h>
+
+#include "folder_checks.h"
+
+namespace {
+
+/* The form of folder that CompareFolders compares, in result (MAX_PATH
+ * bytes); false when some step fails or its answer does not fit. */
+bool ResolveFolder(const char *folder, char *result)
+{
+    char given[MAX_PATH];
+    char full[MAX_PATH];
+    char shortForm[MAX_PATH];
+    if (FolderWithBackslash(given, sizeof given, folder) != 0)
+        return false;
+    char *filePart;
+    DWORD length = GetFullPathNameA(given, MAX_PATH, full, &filePart);
+    if (length == 0 || length >= MAX_PATH)
+        return false;
+    length = GetShortPathNameA(full, shortForm, MAX_PATH);
+    if (length == 0 && GetLastError() == ERROR_NOT_SUPPORTED)
+        lstrcpynA(shortForm, full, MAX_PATH);
+    else if (length == 0 || length >= MAX_PATH)
+        return false;
+    /* LCMapStringA upper-cases by the file system's rules unless asked for
+     * linguistic casing; -1: the text with its terminator. */
+    return LCMapStringA(LOCALE_SYSTEM_DEFAULT, LCMAP_UPPERCASE, shortForm, -1, result, MAX_PATH) != 0;
+}
+
+} // namespace
+
+FolderMatch CompareFolders(const char *first, const char *second)
+{
+    char firstForm[MAX_PATH];
+    char secondForm[MAX_PATH];
+    if (!ResolveFolder(first, firstForm) || !ResolveFolder(second, secondForm))
+        return FOLDERS_UNRESOLVED;
+    return SameFolderText(firstForm, secondForm) ? FOLDERS_SAME : FOLDERS_DIFFERENT;
+}

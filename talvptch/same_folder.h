@@ -1,0 +1,19 @@
+/* same_folder.h - whether two spellings name the same existing folder. */
+#ifndef TALVPTCH_SAME_FOLDER_H
+#define TALVPTCH_SAME_FOLDER_H
+
+enum FolderMatch {
+    FOLDERS_DIFFERENT,
+    FOLDERS_SAME,
+    FOLDERS_UNRESOLVED /* a folder's full form could not be found */
+};
+
+/* Compares two folders (each with or without a trailing backslash) by the
+ * one form the system gives each of them: its full path (GetFullPathNameA:
+ * "." and ".." segments resolved), in short names (GetShortPathNameA: a
+ * long and an 8.3 name of one folder meet; on a file system without short
+ * names the full path stays as it is), in upper case by the file system's
+ * rules (LCMapStringA). Both folders must exist. */
+FolderMatch CompareFolders(const char *first, const char *second);
+
+#endif

@@ -1,0 +1,351 @@
+/* reference_drift_test.cpp - keeps the integrators' reference under docs/
+ * true to the programs as built. The module built with the simulated SMART
+ * driver is started through the test host, as the host suite starts it, on
+ * the sample machines (the .ini files of examples/machines) with the sample
+ * mark-up, and the reference (every .md file of docs/) must name in a code
+ * span (`name`):
+ *
+ * - every INI result key format the module writes, its drive and attribute
+ *   numbers turned back into %i;
+ * - every profile file, section and key the module reads while it writes
+ *   the HTML report and the INI results and opens its own window, as Wine's
+ *   profile channel logs the reads (WINEDEBUG=+profile for the module; the
+ *   trace reaches PROFILE_TRACE_FILE through run_with_trace.sh); a numbered
+ *   line of a section ("1", "2", ...) counts with its section;
+ * - the launch words, both ways: every word of the reference's table under
+ *   "### Launch words" is taken by the program (it shows no refusal box),
+ *   and every constant string of the program's data that it takes as its
+ *   whole command-line tail is a word of that table. */
+#include <windows.h>
+
+#include <string.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "reference_terms.h"
+#include "test_host.h"
+#include "test_paths.h"
+
+using namespace testhost;
+
+namespace {
+
+const char kLaunchWordsHeading[] = "### Launch words";
+const UINT kRefusalText = 3000;
+const UINT kWindowTitle = 3001;
+/* Launch words are probed this many programs at a time. */
+const size_t kProbesAtOnce = 16;
+
+const char kOwnWindowLaunch[] = "W=0 X=0 Y=0 X2=0 Y2=0 A=0";
+const char kHtmlFlags[] = "40000000";
+const char kIniFlags[] = "20000000";
+
+/* The launch values of a file mode with the flags and the output file. */
+std::string FileLaunch(const char *flags, const std::string &file)
+{
+    return std::string(kOwnWindowLaunch) + " F=" + flags + " FN=" + file;
+}
+
+bool EndsWith(const std::string &text, const char *end)
+{
+    const size_t length = strlen(end);
+    return text.size() >= length && text.compare(text.size() - length, length, end) == 0;
+}
+
+/* Every Markdown file under docs/, one after another. */
+std::string ReferenceText()
+{
+    std::string text;
+    for (const std::string &name : FolderEntries(DOCS_DIR)) {
+        if (EndsWith(name, ".md"))
+            text += ReadWholeFile(PathIn(DOCS_DIR, name.c_str())) + "\n";
+    }
+    return text;
+}
+
+/* The names of the .ini files of examples/machines. */
+std::vector<std::string> SampleMachines()
+{
+    std::vector<std::string> machines;
+    for (const std::string &name : FolderEntries(std::string(EXAMPLES_DIR) + "\\machines")) {
+        if (EndsWith(name, ".ini"))
+            machines.push_back(name);
+    }
+    return machines;
+}
+
+/* The module's folder as the host suite keeps it, with the sample machine
+ * as the simulated driver's drive set and the sample mark-up. */
+::testing::AssertionResult PrepareMachine(const std::string &machine, ProgramFolder *dir)
+{
+    const std::string name = "reference-" + machine.substr(0, machine.size() - 4);
+    ::testing::AssertionResult ready = PrepareProgramFolder(TALVIDRA_SIM_EXE, dir, name.c_str());
+    if (ready)
+        ready = CopyInto(dir->folder,
+                         (std::string(EXAMPLES_DIR) + "\\machines\\" + machine).c_str(),
+                         kDrivesIni);
+    if (ready)
+        ready = CopyInto(dir->folder, (std::string(EXAMPLES_DIR) + "\\" + kMarkupIni).c_str(),
+                         kMarkupIni);
+    return ready;
+}
+
+/* .rdata and .data of a program file: its string constants. */
+std::string ConstantData(const std::string &image)
+{
+    std::string data;
+    if (image.size() < sizeof(IMAGE_DOS_HEADER))
+        return data;
+    const IMAGE_DOS_HEADER *dos = (const IMAGE_DOS_HEADER *)image.data();
+    if (dos->e_magic != IMAGE_DOS_SIGNATURE || dos->e_lfanew < 0 ||
+        image.size() < (size_t)dos->e_lfanew + sizeof(IMAGE_NT_HEADERS32))
+        return data;
+    const IMAGE_NT_HEADERS32 *nt = (const IMAGE_NT_HEADERS32 *)(image.data() + dos->e_lfanew);
+    const IMAGE_SECTION_HEADER *sections = IMAGE_FIRST_SECTION(nt);
+    const size_t count = nt->FileHeader.NumberOfSections;
+    if ((const char *)(sections + count) > image.data() + image.size())
+        return data;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string name((const char *)sections[i].Name,
+                               strnlen((const char *)sections[i].Name, IMAGE_SIZEOF_SHORT_NAME));
+        const size_t start = sections[i].PointerToRawData;
+        if ((name == ".rdata" || name == ".data") && start < image.size())
+            data += image.substr(start, sections[i].SizeOfRawData) + '\0';
+    }
+    return data;
+}
+
+/* Names the reference lacks, each with the run that showed it first. */
+class Unnamed {
+public:
+    explicit Unnamed(const std::string &reference) : reference_(reference) {}
+    void Check(const std::string &name, const std::string &where)
+    {
+        if (!NamedInCode(reference_, name))
+            missing_.insert(std::make_pair(name, where));
+    }
+    ::testing::AssertionResult None(const char *what) const
+    {
+        if (missing_.empty())
+            return ::testing::AssertionSuccess();
+        ::testing::AssertionResult failure = ::testing::AssertionFailure();
+        failure << missing_.size() << " " << what << " not named as `name` in " << DOCS_DIR
+                << ":";
+        for (const auto &name : missing_)
+            failure << "\n  `" << name.first << "` (" << name.second << ")";
+        return failure;
+    }
+
+private:
+    const std::string &reference_;
+    std::map<std::string, std::string> missing_;
+};
+
+/* The part of the profile trace written since the previous call. */
+class ProfileTrace {
+public:
+    ProfileTrace() : seen_(ReadWholeFile(PROFILE_TRACE_FILE).size()) {}
+    std::vector<ProfileRead> NewReads()
+    {
+        const std::string trace = ReadWholeFile(PROFILE_TRACE_FILE);
+        const size_t from = seen_ < trace.size() ? seen_ : trace.size();
+        seen_ = trace.size();
+        return ProfileReads(trace.substr(from));
+    }
+
+private:
+    size_t seen_;
+};
+
+Launch Traced(Launch launch)
+{
+    launch.env.push_back({"WINEDEBUG", "+profile"});
+    return launch;
+}
+
+bool IsNumber(const std::string &text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+class ReferenceDrift : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RemoveLanguage();
+        reference_ = ReferenceText();
+        ASSERT_NE("", reference_) << "no reference (*.md) in " << DOCS_DIR;
+        machines_ = SampleMachines();
+        ASSERT_FALSE(machines_.empty()) << "no sample machine in " << EXAMPLES_DIR;
+    }
+
+    /* Runs the module to its end, without a box, exit code 0. */
+    static ::testing::AssertionResult RunsCleanly(const Launch &launch)
+    {
+        const RunResult run = testhost::Run(launch);
+        if (!run.finished)
+            return Finished(run);
+        if (run.exitCode != 0 || !run.boxes.empty())
+            return ::testing::AssertionFailure()
+                   << launch.tail << ": exit code " << run.exitCode << ", "
+                   << run.boxes.size() << " box(es)";
+        return ::testing::AssertionSuccess();
+    }
+
+    SavedHostSettings saved_;
+    std::string reference_;
+    std::vector<std::string> machines_;
+};
+
+TEST_F(ReferenceDrift, ResultKeyFormatsOfTheSampleMachines)
+{
+    Unnamed unnamed(reference_);
+    for (const std::string &machine : machines_) {
+        SCOPED_TRACE(machine);
+        ProgramFolder dir;
+        ASSERT_TRUE(PrepareMachine(machine, &dir));
+        const std::string results = PathIn(dir.folder, "results.ini");
+        ASSERT_TRUE(RunsCleanly(LaunchOf(dir.program, FileLaunch(kIniFlags, results))));
+
+        const std::string lines = ReadIniSection(results, "Settings");
+        ASSERT_NE("", lines) << "no result keys in " << results;
+        for (size_t start = 0; start < lines.size();) {
+            const size_t end = lines.find('\n', start);
+            const std::string line = lines.substr(start, end - start);
+            unnamed.Check(KeyFormat(line.substr(0, line.find('='))), machine);
+            start = end + 1;
+        }
+    }
+    EXPECT_TRUE(unnamed.None("INI result key formats"));
+}
+
+TEST_F(ReferenceDrift, ProfileKeysTheModuleReads)
+{
+    ASSERT_TRUE(FileExists(PROFILE_TRACE_FILE))
+        << PROFILE_TRACE_FILE << " is missing: run this test through tests/docs/run_with_trace.sh";
+    ProfileTrace trace;
+    std::map<ProfileRead, std::string> reads;
+    auto take = [&](const std::string &where) {
+        const std::vector<ProfileRead> seen = trace.NewReads();
+        for (const ProfileRead &read : seen)
+            reads.insert(std::make_pair(read, where));
+        return seen;
+    };
+
+    for (const std::string &machine : machines_) {
+        SCOPED_TRACE(machine);
+        ProgramFolder dir;
+        ASSERT_TRUE(PrepareMachine(machine, &dir));
+        ASSERT_TRUE(RunsCleanly(Traced(
+            LaunchOf(dir.program, FileLaunch(kHtmlFlags, PathIn(dir.folder, "report.htm"))))));
+        bool markupRead = false;
+        for (const ProfileRead &read : take("HTML report of " + machine))
+            markupRead = markupRead || read.file == kMarkupIni;
+        ASSERT_TRUE(markupRead) << "the trace shows no read of " << kMarkupIni
+                                << " during an HTML report";
+        ASSERT_TRUE(RunsCleanly(Traced(
+            LaunchOf(dir.program, FileLaunch(kIniFlags, PathIn(dir.folder, "results.ini"))))));
+        take("INI results of " + machine);
+    }
+
+    ProgramFolder dir;
+    ASSERT_TRUE(PrepareMachine(machines_.front(), &dir));
+    Program window(Traced(LaunchOf(dir.program, kOwnWindowLaunch)));
+    HWND frame = nullptr;
+    ASSERT_TRUE(
+        window.WaitForWindow(ProgramString(dir.program.c_str(), kWindowTitle).c_str(), &frame));
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(window.WaitForExit());
+    take("own window on " + machines_.front());
+
+    Unnamed unnamed(reference_);
+    for (const auto &read : reads) {
+        const std::string where = read.second + ", " + read.first.file + " [" +
+                                  read.first.section + "] " + read.first.key;
+        unnamed.Check(read.first.file, where);
+        unnamed.Check(read.first.section, where);
+        if (!IsNumber(read.first.key))
+            unnamed.Check(read.first.key, where);
+    }
+    EXPECT_TRUE(unnamed.None("profile files, sections and keys the module reads"));
+}
+
+TEST_F(ReferenceDrift, LaunchWordsBothWays)
+{
+    const std::vector<std::string> documented = TableWords(reference_, kLaunchWordsHeading);
+    ASSERT_FALSE(documented.empty())
+        << "no table under \"" << kLaunchWordsHeading << "\" in " << DOCS_DIR;
+    std::set<std::string> tails(documented.begin(), documented.end());
+    ASSERT_EQ(0u, tails.count("")) << "a row of the launch words table names no `word`";
+    size_t constantWords = 0;
+    for (const std::string &text : ConstantStrings(ConstantData(ReadWholeFile(TALVIDRA_SIM_EXE)))) {
+        constantWords += tails.count(text);
+        tails.insert(text);
+    }
+    ASSERT_NE(0u, constantWords) << "none of the table's words is among the constant strings "
+                                    "read from " << TALVIDRA_SIM_EXE << ": the reading is broken";
+
+    ProgramFolder dir;
+    ASSERT_TRUE(PrepareProgramFolder(TALVIDRA_SIM_EXE, &dir));
+    const std::string refusal = ProgramString(dir.program.c_str(), kRefusalText);
+    const std::string title = ProgramString(dir.program.c_str(), kWindowTitle);
+    ASSERT_NE("", refusal);
+
+    /* Each tail runs until the program shows a box (answered at once), shows
+     * its report window (closed then) or ends. A program takes about two
+     * seconds to end after its box, so a batch is answered first and then
+     * waited for. */
+    std::map<std::string, bool> taken;
+    std::vector<std::string> pending(tails.begin(), tails.end());
+    for (size_t first = 0; first < pending.size(); first += kProbesAtOnce) {
+        std::vector<std::unique_ptr<Program>> batch;
+        for (size_t i = first; i < pending.size() && i < first + kProbesAtOnce; ++i)
+            batch.emplace_back(new Program(LaunchOf(dir.program, pending[i])));
+        for (size_t i = 0; i < batch.size(); ++i) {
+            Program &program = *batch[i];
+            SCOPED_TRACE(pending[first + i]);
+            HWND window = nullptr;
+            ASSERT_TRUE(program.WaitUntil(
+                [&] {
+                    return !program.boxes().empty() || !program.running() ||
+                           (window = program.FindWindowTitled(title.c_str())) != nullptr;
+                },
+                "a box, its report window or its end"));
+            if (window)
+                PostMessageA(window, WM_CLOSE, 0, 0);
+        }
+        for (size_t i = 0; i < batch.size(); ++i) {
+            Program &program = *batch[i];
+            const std::string &tail = pending[first + i];
+            SCOPED_TRACE(tail);
+            ASSERT_TRUE(program.WaitForExit());
+            bool refused = false;
+            for (const MessageBoxSeen &box : program.boxes())
+                refused = refused || box.text == refusal;
+            taken[tail] = !refused;
+        }
+    }
+
+    const std::set<std::string> inTable(documented.begin(), documented.end());
+    ::testing::Message refusedWords, unlistedWords;
+    bool drift = false;
+    for (const auto &probe : taken) {
+        if (inTable.count(probe.first) && !probe.second) {
+            refusedWords << " \"" << probe.first << "\"";
+            drift = true;
+        }
+        if (!inTable.count(probe.first) && probe.second) {
+            unlistedWords << " \"" << probe.first << "\"";
+            drift = true;
+        }
+    }
+    EXPECT_FALSE(drift) << "the table under \"" << kLaunchWordsHeading << "\" in " << DOCS_DIR
+                        << " has words the program refuses:" << refusedWords
+                        << "\nand lacks words the program takes:" << unlistedWords;
+}
+
+} // namespace

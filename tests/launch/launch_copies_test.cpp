@@ -1,0 +1,191 @@
+/* launch_copies_test.cpp - copies of the module started together into one
+ * output file. Each copy surveys a machine of its own (three drives of 30
+ * attributes, attribute IDs of its own), so every key and every document
+ * shows which copy wrote it. A copy alone gives the reference: together,
+ * the copies must leave in an INI results file every key of every copy,
+ * and in an HTML file one whole document per copy, one after the other,
+ * each byte for byte what the copy writes alone. The hidden words delete
+ * their fixed file first: copies of them leave one copy's whole report. */
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "launch_fixture.h"
+
+using namespace testhost;
+
+namespace {
+
+const int kCopies = 3;
+const int kRounds = 3;
+const int kDrives = 3;
+const int kAttributes = 30;
+
+/* Drive-level keys are the same for every copy; the attribute IDs are not. */
+std::string MachineOfCopy(int copy)
+{
+    std::string machine = "[Machine]\r\nFamily=NT\r\n";
+    for (int drive = 0; drive < kDrives; ++drive) {
+        machine += "[PhysicalDrive" + std::to_string(drive) + "]\r\n";
+        for (int slot = 0; slot < kAttributes; ++slot)
+            machine += "Attr" + std::to_string(slot) + "=" +
+                       std::to_string(copy * kAttributes + slot + 1) + " 0x33 100 100 36\r\n";
+    }
+    return machine;
+}
+
+using Keys = std::map<std::string, std::string>;
+
+Keys ResultKeys(const std::string &file)
+{
+    Keys keys;
+    const std::string section = ReadIniSection(file, "Settings");
+    for (size_t at = 0, end; (end = section.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string line = section.substr(at, end - at);
+        const size_t equals = line.find('=');
+        keys[line.substr(0, equals)] = equals == std::string::npos ? "" : line.substr(equals + 1);
+    }
+    return keys;
+}
+
+/* The file is the documents one after the other, in any order. */
+::testing::AssertionResult IsEachDocumentOnce(const std::string &file,
+                                              std::vector<std::string> documents)
+{
+    size_t at = 0;
+    while (!documents.empty()) {
+        auto next = documents.begin();
+        while (next != documents.end() && file.compare(at, next->size(), *next) != 0)
+            ++next;
+        if (next == documents.end())
+            return ::testing::AssertionFailure()
+                   << "no copy's whole document starts at byte " << at << " of " << file.size()
+                   << ":\n" << file.substr(at, 400);
+        at += next->size();
+        documents.erase(next);
+    }
+    if (at != file.size())
+        return ::testing::AssertionFailure() << file.size() - at << " bytes after the documents";
+    return ::testing::AssertionSuccess();
+}
+
+/* A launch into one file: FN with a file bit, or a hidden word whose copies
+ * each delete the fixed file first and so leave the last copy's report. */
+struct SinkCase {
+    const char *name;
+    bool html;         /* else INI results */
+    const char *word;  /* nullptr: FN with the file bit */
+    const char *file;  /* in the module's folder (the copies' current folder), or a full path */
+};
+
+const SinkCase kSinkCases[] = {
+    {"Html", true, nullptr, "report.htm"},
+    {"Ini", false, nullptr, "results.ini"},
+    {"HiddenHtml", true, "tulip2", "output.htm"},
+    {"HiddenIni", false, "tulip3", "c:\\object.ini"},
+};
+
+void PrintTo(const SinkCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LaunchCopiesTest : public LaunchTest, public ::testing::WithParamInterface<SinkCase> {
+protected:
+    void TearDown() override
+    {
+        if (GetParam().word)
+            DeleteFileA(SharedFile().c_str());
+    }
+
+    std::string SharedFile() const
+    {
+        const char *file = GetParam().file;
+        return file[1] == ':' ? std::string(file) : InFolder(file);
+    }
+
+    /* Copy `copy` writing its report: into file by FN, or by the hidden word. */
+    Launch CopyLaunch(int copy, const char *word, const std::string &file) const
+    {
+        Launch launch = LaunchWith(word ? std::string(word)
+                                        : std::string("W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=") +
+                                              (GetParam().html ? "40000000" : "20000000") +
+                                              " FN=" + file);
+        launch.env = {{"TALVIDRA_DRIVES", InFolder(("drives" + std::to_string(copy) + ".ini").c_str())}};
+        return launch;
+    }
+
+    /* Starts the copies together and waits for all of them. */
+    void RunTogether()
+    {
+        std::vector<std::unique_ptr<Program>> copies;
+        for (int copy = 0; copy < kCopies; ++copy)
+            copies.emplace_back(new Program(CopyLaunch(copy, GetParam().word, SharedFile())));
+        for (int copy = 0; copy < kCopies; ++copy) {
+            SCOPED_TRACE("copy " + std::to_string(copy));
+            ASSERT_TRUE(copies[copy]->WaitForExit());
+            EXPECT_EQ(0u, copies[copy]->exitCode());
+            EXPECT_TRUE(copies[copy]->boxes().empty()) << copies[copy]->boxes()[0];
+        }
+    }
+};
+
+TEST_P(LaunchCopiesTest, TogetherLoseNothing)
+{
+    const SinkCase &c = GetParam();
+    std::vector<std::string> documents;
+    std::vector<Keys> copyKeys;
+    Keys allKeys;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        ASSERT_TRUE(WriteInto(dir_.folder, ("drives" + std::to_string(copy) + ".ini").c_str(),
+                              MachineOfCopy(copy)));
+        const std::string file = InFolder(("alone" + std::to_string(copy) + ".out").c_str());
+        RunResult run = testhost::Run(CopyLaunch(copy, nullptr, file));
+        ASSERT_TRUE(Finished(run));
+        ASSERT_EQ(0u, run.exitCode);
+        if (c.html) {
+            const std::string document = ReadWholeFile(file);
+            ASSERT_EQ(0u, document.find("<html><body>\r\n")) << document;
+            ASSERT_EQ(document.size() - 16, document.find("</body></html>\r\n")) << document;
+            documents.push_back(document);
+        } else {
+            copyKeys.push_back(ResultKeys(file));
+            ASSERT_GT(copyKeys.back().size(), (size_t)(kDrives * kAttributes * 5)) << file;
+            for (const auto &key : copyKeys.back()) {
+                auto known = allKeys.insert(key).first;
+                ASSERT_EQ(known->second, key.second) << "copies disagree on " << key.first;
+            }
+        }
+    }
+
+    const std::string shared = SharedFile();
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        DeleteFileA(shared.c_str());
+
+        RunTogether();
+
+        if (c.html && !c.word) {
+            EXPECT_TRUE(IsEachDocumentOnce(ReadWholeFile(shared), documents));
+        } else if (c.html) {
+            const std::string file = ReadWholeFile(shared);
+            EXPECT_TRUE(std::find(documents.begin(), documents.end(), file) != documents.end())
+                << "not one copy's whole document:\n" << file.substr(0, 400);
+        } else if (!c.word) {
+            const Keys keys = ResultKeys(shared);
+            EXPECT_EQ(allKeys.size(), keys.size());
+            EXPECT_TRUE(keys == allKeys) << "keys lost or changed";
+        } else {
+            const Keys keys = ResultKeys(shared);
+            EXPECT_TRUE(std::find(copyKeys.begin(), copyKeys.end(), keys) != copyKeys.end())
+                << "not one copy's keys: " << keys.size() << " keys";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sinks, LaunchCopiesTest, ::testing::ValuesIn(kSinkCases),
+                         [](const ::testing::TestParamInfo<SinkCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
