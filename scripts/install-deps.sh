@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # install-deps.sh - installs the Debian packages the build and the tests need
 # (as root, idempotent): the mingw-w64 cross compiler, CMake and Ninja,
-# GoogleTest's sources, Wine with 32-bit support, Xvfb, and clang for the
-# native sanitizer build, and Chromium for the check of the HTML page.
+# GoogleTest's sources, Wine with 32-bit support and its own fonts, Xvfb,
+# and clang for the native sanitizer build, and Chromium for the check of
+# the HTML page.
 set -euo pipefail
 
 packages=(cmake ninja-build mingw-w64 g++-mingw-w64-i686-posix googletest
-          wine wine64 wine32:i386 xvfb x11-apps imagemagick
+          wine wine64 wine32:i386 fonts-wine xvfb x11-apps imagemagick
           clang libclang-rt-14-dev chromium)
 
 need_update=0

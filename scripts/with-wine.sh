@@ -50,6 +50,18 @@ fi
 wineserver -p >/dev/null 2>&1 </dev/null || true
 server_started=1
 
+# Wine draws the caption buttons of every frame with glyphs of its symbol
+# font Marlett. Debian's fonts-wine package ships it, but this Wine does not
+# look in that folder, so the buttons came out as the letters "0 1 r". The
+# font is named in the prefix's font list (once), as an installed font is.
+# The prefix keeps Wine's default visual style: a Windows user sees the
+# scroll bars and buttons of a program drawn with one as well.
+marlett=/usr/share/wine/fonts/marlett.ttf
+if [ -f "$marlett" ] && ! grep -qi 'marlett.ttf' "$WINEPREFIX/system.reg"; then
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+    /v 'Marlett (TrueType)' /t REG_SZ /d "$(winepath -w "$marlett")" /f </dev/null >/dev/null 2>&1 || true
+fi
+
 # Start the prefix's background processes (services, device drivers, the
 # desktop) now, with no terminal or pipe of ours: started later by a test,
 # they would inherit its output pipe and CTest would wait for them forever.

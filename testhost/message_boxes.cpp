@@ -47,14 +47,18 @@ BOOL CALLBACK CollectControl(HWND control, LPARAM param)
 }
 
 /* GetDlgItemTextA, but a program that hangs (or sits in the debugger) does
- * not hang the test with it. */
-std::string DialogItemText(HWND dialog, int id)
+ * not hang the test with it: false when the program did not answer. A box
+ * shown after the program answered no message for a while (a long report
+ * run) counts as hung until its own loop has started. */
+bool ReadDialogItemText(HWND dialog, int id, std::string *out)
 {
     char text[8192] = "";
     DWORD_PTR copied = 0;
-    SendMessageTimeoutA(GetDlgItem(dialog, id), WM_GETTEXT, sizeof text, (LPARAM)text,
-                        SMTO_ABORTIFHUNG, 5000, &copied);
-    return std::string(text, copied < sizeof text ? copied : 0);
+    if (!SendMessageTimeoutA(GetDlgItem(dialog, id), WM_GETTEXT, sizeof text, (LPARAM)text,
+                             SMTO_ABORTIFHUNG, 5000, &copied))
+        return false;
+    out->assign(text, copied < sizeof text ? copied : 0);
+    return true;
 }
 
 std::string WindowText(HWND window)
@@ -131,7 +135,8 @@ void ServeMessageBoxes(DWORD pid, const BoxAnswer &answer, std::vector<MessageBo
         if (!controls.onlyStaticsAndButtons || !GetDlgItem(window, 0xFFFF))
             continue;
         MessageBoxSeen box;
-        box.text = DialogItemText(window, 0xFFFF);
+        if (!ReadDialogItemText(window, 0xFFFF, &box.text))
+            continue; /* not answering yet: seen again on the next round */
         box.caption = WindowText(window);
         box.icon = controls.icon ? IdentifyBoxIcon(controls.icon) : BoxIcon::None;
         box.hasOwner = GetWindow(window, GW_OWNER) != nullptr;

@@ -63,6 +63,9 @@ bool IniHasKey(const std::string &file, const char *section, const char *key);
 std::string ReadIniSection(const std::string &file, const char *section);
 /* String table entry id of a program file, as LoadStringA reads it. */
 std::string ProgramString(const char *programPath, unsigned id);
+/* A drive-set file's text: an NT-family machine of drives physical drives,
+ * each with attributes (at most 30) attributes of every kind, some failed. */
+std::string LargeDriveSet(int drives, int attributes);
 
 /* ---- The host's settings in win.ini, section "BRMRWIN" ---- */
 

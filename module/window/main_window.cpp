@@ -5,6 +5,7 @@
  * asks it to refresh and ends, so only one report window is ever open. */
 #include "main_window.h"
 
+#include "list_window.h"
 #include "resource.h"
 #include "strings/local_strings.h"
 #include "window_layout.h"
@@ -21,9 +22,6 @@ const char kSmallFontKey[] = "SmallFont";
 const char kMainClassName[] = "BRMRWAPP";
 const COLORREF kListText = RGB(0, 0, 0);
 const COLORREF kListBack = RGB(192, 192, 192);
-const DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE
-                         | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY | ES_WANTRETURN;
-static_assert(kListStyle == 0x503018C4, "text list style");
 
 void ShowCreationFailure(UINT textId)
 {
@@ -114,11 +112,7 @@ short CreateMainWindow(HINSTANCE hInstance, const char *title, WORD x, WORD y, W
         return -1;
     }
 
-    RECT client;
-    GetClientRect(ctx->hwndMain, &client);
-    ctx->hwndList = CreateWindowExA(0, "edit", "", kListStyle, 0, 0, client.right, client.bottom,
-                                    ctx->hwndMain, (HMENU)(UINT_PTR)IDC_TEXTLIST, hInstance,
-                                    NULL);
+    ctx->hwndList = CreateTextList(ctx->hwndMain, hInstance);
     if (!ctx->hwndList) {
         ShowCreationFailure(IDS_ERR_LIST);
         DestroyMainWindow(ctx);

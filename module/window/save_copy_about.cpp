@@ -22,7 +22,7 @@ const DWORD kSaveDialogFlags =
     OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN;
 static_assert(kSaveDialogFlags == 0x8806, "save dialog flags");
 const char kLogExtension[] = "log";
-enum { SAVE_PATH_SIZE = 280, MAX_SAVED_LENGTH = 0xFFFF, TEXT_BLOCK_SLACK = 10 };
+enum { SAVE_PATH_SIZE = 280, TEXT_BLOCK_SLACK = 10 };
 
 /* Writes all of data; FALSE when the file took fewer bytes (a full disk). */
 BOOL WriteWhole(HFILE file, const char *data, long length)

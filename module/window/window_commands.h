@@ -6,6 +6,9 @@
 
 #include "../output/module_context.h"
 
+/* The longest list text Save As writes; a longer one is refused (code 4). */
+enum { MAX_SAVED_LENGTH = 0xFFFF };
+
 /* Save error codes shown by ReportSaveError. */
 enum SaveErrorCode {
     SAVE_ERROR_LOCK = 2,         /* the text buffer cannot be locked */

@@ -64,7 +64,10 @@ void DispatchCommand(ModuleContext *ctx, WORD id, WORD code)
 {
     switch (id) {
     case IDC_TEXTLIST:
-        if (code == EN_ERRSPACE)
+        /* A list at its text limit reports EN_MAXTEXT, not EN_ERRSPACE (which
+         * means the memory ran out): both end the report in the list the
+         * same way, never silently. */
+        if (code == EN_ERRSPACE || code == EN_MAXTEXT)
             ShowListFullNoticeHoldingRefresh(ctx);
         break;
     case IDM_EXIT:

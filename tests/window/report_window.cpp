@@ -38,13 +38,6 @@ BOOL CALLBACK CollectDialog(HWND window, LPARAM param)
     return TRUE;
 }
 
-std::vector<HWND> DialogsOf(DWORD processId)
-{
-    DialogSearch search = {processId, {}};
-    EnumWindows(CollectDialog, (LPARAM)&search);
-    return search.dialogs;
-}
-
 HWND FileNameField(HWND dialog)
 {
     HWND field = GetDlgItem(dialog, kFileNameCombo);
@@ -52,6 +45,13 @@ HWND FileNameField(HWND dialog)
 }
 
 } // namespace
+
+std::vector<HWND> DialogsOf(DWORD processId)
+{
+    DialogSearch search = {processId, {}};
+    EnumWindows(CollectDialog, (LPARAM)&search);
+    return search.dialogs;
+}
 
 const char kOwnWindowTail[] = "W=00000000 X=0000 Y=0000 X2=0000 Y2=0000 A=0";
 

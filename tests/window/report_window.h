@@ -35,6 +35,9 @@ void PressKeys(const std::vector<WORD> &keys);
 std::string ClipboardText();
 void SetClipboardText(const std::string &text);
 
+/* The visible dialogs (class "#32770": message boxes, the save dialog) of
+ * the process. */
+std::vector<HWND> DialogsOf(DWORD processId);
 /* The visible save dialog of the process (a "#32770" window with a
  * file-name field), or nullptr. */
 HWND FindSaveDialog(DWORD processId);

@@ -223,41 +223,66 @@ TEST_F(WindowInProcess, CreationFailureShowsItsBoxAndLeavesNoWindow)
 
 TEST_F(WindowInProcess, OutOfSpaceNoticeRefusesAppendsUntilTheNextRefresh)
 {
-    ASSERT_EQ(1, Create());
-    ReportText(&g_Context, "first report\r\n");
-    std::vector<testhost::MessageBoxSeen> boxes;
-    int refreshesWhileOpen = -1;
-    {
-        /* While the notice is open a second start asks for a refresh. */
-        BoxCloser closer([&](const testhost::MessageBoxSeen &) {
-            PostMessageA(g_Context.hwndMain, UM_REFRESH, UM_REFRESH_WPARAM, UM_REFRESH_LPARAM);
-            return 0;
-        });
-        SendMessageA(g_Context.hwndMain, WM_COMMAND, MAKEWPARAM(IDC_TEXTLIST, EN_ERRSPACE),
-                     (LPARAM)g_Context.hwndList);
-        refreshesWhileOpen = refreshCalls;
-        boxes = closer.Boxes();
+    /* EN_ERRSPACE: memory ran out; EN_MAXTEXT: the list's text limit is reached. */
+    for (WORD code : {(WORD)EN_ERRSPACE, (WORD)EN_MAXTEXT}) {
+        SCOPED_TRACE(testing::Message() << "notification " << code);
+        SetUp();
+        ASSERT_EQ(1, Create());
+        ReportText(&g_Context, "first report\r\n");
+        std::vector<testhost::MessageBoxSeen> boxes;
+        int refreshesWhileOpen = -1;
+        {
+            /* While the notice is open a second start asks for a refresh. */
+            BoxCloser closer([&](const testhost::MessageBoxSeen &) {
+                PostMessageA(g_Context.hwndMain, UM_REFRESH, UM_REFRESH_WPARAM,
+                             UM_REFRESH_LPARAM);
+                return 0;
+            });
+            SendMessageA(g_Context.hwndMain, WM_COMMAND, MAKEWPARAM(IDC_TEXTLIST, code),
+                         (LPARAM)g_Context.hwndList);
+            refreshesWhileOpen = refreshCalls;
+            boxes = closer.Boxes();
+        }
+        ASSERT_EQ(1u, boxes.size());
+        EXPECT_EQ(LoadLocalString(IDS_LIST_FULL), boxes[0].text);
+        EXPECT_EQ("Error", boxes[0].caption);
+        EXPECT_TRUE(boxes[0].hasOwner);
+        EXPECT_EQ(testhost::BoxIcon::Error, boxes[0].icon);
+        EXPECT_EQ(0, refreshesWhileOpen) << "no report run starts inside the notice";
+
+        EXPECT_TRUE(bListFull);
+        EXPECT_EQ(1, ReportText(&g_Context, "dropped\r\n"));
+        ReportHeading(&g_Context, "dropped heading");
+        EXPECT_EQ("first report\r\n", ListText());
+
+        /* The request held during the notice comes back once it is closed. */
+        MSG msg;
+        while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+        EXPECT_EQ(1, refreshCalls);
+        EXPECT_FALSE(bListFull);
+        EXPECT_EQ(kFreshReport, ListText());
+        EXPECT_EQ(0, ReportText(&g_Context, "appended\r\n"));
+        TearDown();
     }
-    ASSERT_EQ(1u, boxes.size());
-    EXPECT_EQ(LoadLocalString(IDS_LIST_FULL), boxes[0].text);
-    EXPECT_EQ("Error", boxes[0].caption);
-    EXPECT_TRUE(boxes[0].hasOwner);
-    EXPECT_EQ(testhost::BoxIcon::Error, boxes[0].icon);
-    EXPECT_EQ(0, refreshesWhileOpen) << "no report run starts inside the notice";
+}
 
-    EXPECT_TRUE(bListFull);
-    EXPECT_EQ(1, ReportText(&g_Context, "dropped\r\n"));
-    ReportHeading(&g_Context, "dropped heading");
-    EXPECT_EQ("first report\r\n", ListText());
+TEST_F(WindowInProcess, FrozenListIsNotDrawnUntilReleased)
+{
+    ASSERT_EQ(1, Create());
+    HWND list = g_Context.hwndList;
+    const LONG style = GetWindowLongA(list, GWL_STYLE);
+    ASSERT_TRUE(IsWindowVisible(list));
 
-    /* The request held during the notice comes back once it is closed. */
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
-        DispatchMessageA(&msg);
-    EXPECT_EQ(1, refreshCalls);
-    EXPECT_FALSE(bListFull);
-    EXPECT_EQ(kFreshReport, ListText());
-    EXPECT_EQ(0, ReportText(&g_Context, "appended\r\n"));
+    ReportFreeze(&g_Context, 1);
+    EXPECT_FALSE(IsWindowVisible(list)) << "the frozen list draws nothing";
+    EXPECT_TRUE(IsWindowVisible(g_Context.hwndMain)) << "the frame stays on the screen";
+    EXPECT_EQ(0, ReportText(&g_Context, "written while frozen\r\n"));
+
+    ReportFreeze(&g_Context, 0);
+    EXPECT_TRUE(IsWindowVisible(list));
+    EXPECT_EQ(style, GetWindowLongA(list, GWL_STYLE));
+    EXPECT_EQ("written while frozen\r\n", ListText());
 }
 
 TEST_F(WindowInProcess, RequestsOutsideTheTableDoNothing)
@@ -284,7 +309,7 @@ TEST_F(WindowInProcess, RequestsOutsideTheTableDoNothing)
         {"command 112", WM_COMMAND, 112, 0},
         {"command 0xFFFF", WM_COMMAND, 0xFFFF, 0},
         {"list EN_CHANGE", WM_COMMAND, MAKEWPARAM(IDC_TEXTLIST, EN_CHANGE), list},
-        {"list EN_MAXTEXT", WM_COMMAND, MAKEWPARAM(IDC_TEXTLIST, EN_MAXTEXT), list},
+        {"list EN_UPDATE", WM_COMMAND, MAKEWPARAM(IDC_TEXTLIST, EN_UPDATE), list},
         {"list code 0", WM_COMMAND, IDC_TEXTLIST, 0},
     };
     BoxCloser closer;

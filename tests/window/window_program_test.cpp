@@ -28,6 +28,9 @@ const char kOtherDriveSet[] =
     "[Machine]\r\nFamily=NT\r\n"
     "[PhysicalDrive0]\r\nCapabilities=0x07\r\nAttr0=9 0x32 55 55 0\r\n";
 
+/* The list's text limit: the longest text Save As writes. */
+const LRESULT kListLimit = 65535;
+
 /* Made by the CTest fixture window_full_disk: a link to /dev/full, where
  * every write fails for want of space. */
 const char kFullDiskFile[] = TEST_WORK_DIR "\\fulldisk\\full.log";
@@ -101,10 +104,12 @@ protected:
     std::string Title() const { return Text(IDS_WINDOW_TITLE); }
     std::string Trailer() const { return Text(IDS_LOG_TRAILER); }
 
-    /* The report that the host-list mode writes into the host's control. */
+    /* The report that the host-list mode writes into the host's control,
+     * whose text limit is raised so that it holds a report of any length. */
     std::string HostListReport()
     {
         testhost::HostList list;
+        list.SetLimit(0);
         const testhost::RunResult run = testhost::Run(testhost::LaunchOf(
             folder_.program, "W=" + list.HandleText() + " X=0000 Y=0000 X2=0000 Y2=0000 A=0"));
         EXPECT_TRUE(testhost::Finished(run));
@@ -190,6 +195,8 @@ TEST_F(ReportWindowTest, ShowsTheHostListReportAtTheDefaultPlace)
         EXPECT_STREQ("BRMRWAPP", className);
         HWND list = ListOf(frame);
         EXPECT_EQ(0x503018C4u, (DWORD)GetWindowLongA(list, GWL_STYLE));
+        EXPECT_EQ(kListLimit, SendAcross(list, EM_GETLIMITTEXT, 0, 0))
+            << "as much as Save As writes";
         EXPECT_EQ(0u, ListSelection(list)) << "the loop starts with the caret at the top";
         EXPECT_TRUE(program.boxes().empty());
         ASSERT_TRUE(Closed(&program, frame));
@@ -267,6 +274,59 @@ TEST_F(ReportWindowTest, RunningCopyInAnotherLanguageIsNotFound)
     EXPECT_EQ(german, ListText(ListOf(germanFrame)));
     ASSERT_TRUE(Closed(&second, englishFrame));
     ASSERT_TRUE(Closed(&first, germanFrame));
+}
+
+TEST_F(ReportWindowTest, LongReportIsShownWholeOrEndsWithTheNotice)
+{
+    const struct {
+        const char *name;
+        int drives;   /* of 30 attributes each */
+        bool fits;
+    } cases[] = {
+        {"20 drives, more than the edit control's default limit", 20, true},
+        {"45 drives, more than the list holds", 45, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(testhost::WriteInto(folder_.folder, testhost::kDrivesIni,
+                                        testhost::LargeDriveSet(c.drives, 30)));
+        const std::string report = HostListReport();
+        ASSERT_GT(report.size(), 30000u);
+        ASSERT_EQ(c.fits, report.size() <= (size_t)kListLimit);
+
+        Program program(WindowLaunch());
+        HWND frame;
+        if (c.fits) {
+            ASSERT_TRUE(Open(&program, &frame, report));
+            EXPECT_TRUE(program.boxes().empty());
+        } else {
+            ASSERT_TRUE(program.WaitForWindow(Title().c_str(), &frame));
+            ASSERT_TRUE(program.WaitForBoxes(1));
+            /* Once the notice is gone the run goes on to its end without
+             * answering messages; a message sent now is answered after it. */
+            ASSERT_TRUE(program.WaitUntil([&] { return DialogsOf(program.processId()).empty(); },
+                                          "the notice closed"));
+            Sync(frame);
+            const std::string shown = ListText(ListOf(frame));
+            EXPECT_EQ(report.substr(0, shown.size()), shown) << "the report's beginning";
+            EXPECT_LE(shown.size(), (size_t)kListLimit);
+            EXPECT_GT(shown.size(), (size_t)kListLimit - 100) << "as much as fits";
+            const MessageBoxSeen &notice = program.boxes()[0];
+            EXPECT_EQ(Text(IDS_LIST_FULL), notice.text);
+            EXPECT_EQ(BoxIcon::Error, notice.icon);
+            EXPECT_TRUE(notice.hasOwner);
+        }
+        const size_t boxes = program.boxes().size();
+
+        /* A refresh of a small machine empties the list, which takes the
+         * whole report again. */
+        ASSERT_TRUE(UseOtherDriveSet());
+        const std::string small = HostListReport();
+        SendAcross(frame, WM_COMMAND, IDM_REFRESH, 0);
+        EXPECT_EQ(small, ListText(ListOf(frame)));
+        EXPECT_EQ(boxes, program.boxes().size()) << "no further notice";
+        ASSERT_TRUE(Closed(&program, frame));
+    }
 }
 
 TEST_F(ReportWindowTest, RefreshCommandHasWrittenTheNewReportWhenItReturns)
