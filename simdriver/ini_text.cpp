@@ -109,7 +109,7 @@ int IniNextEntry(const IniSection *section, const char **cursor, IniEntry *entry
 {
     Span line;
     while (NextLine(cursor, section->end, &line)) {
-        if (*line.begin == ';')
+        if (line.begin == line.end || *line.begin == ';')
             continue;
         const char *equals = line.begin;
         while (equals < line.end && *equals != '=')

@@ -173,7 +173,7 @@ const std::string kCleanNt =
     "OfflineCapability=0x5B\r\n"
     "Attr0=1 0x000F 100 100 6\r\nattr1=5 0xFAFD 100 100 36 0xFFFFFFFFFFFF\r\n"
     "Attr29=194 0x0022 36 45 0 0x2D0012001B ; temperature\r\n"
-    "\r\n; comment lines and blank lines are no values\r\n"
+    "\r\n; comment lines and blank lines are no values\r\n \t \r\n"
     "[PhysicalDrive12]\r\nDataSector=" + std::string(1024, '0') + "\r\n"
     "ThresholdSector=" + std::string(1024, 'f') + "\r\n";
 
@@ -190,6 +190,7 @@ TEST_F(BadLines, CleanFilesGiveNone)
                         "[Position3]\nAttr5=197 0x0032 200 200 0\n"));
     EXPECT_EQ("", LogOf(""));
     EXPECT_EQ("", LogOf("[PhysicalDrive0]\n"));
+    EXPECT_EQ("", LogOf("[PhysicalDrive0]\nVersion=2\n \t "));
 }
 
 TEST_F(BadLines, NameEachKindOfUnusableValue)
