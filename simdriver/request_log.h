@@ -1,5 +1,6 @@
 /* request_log.h - the lines of the request log, which records every open,
- * request and close the module sends to the simulated driver. Plain logic,
+ * request and close the module sends to the simulated driver, and the
+ * values of the drive-set file that the driver cannot use. Plain logic,
  * no Windows calls. Each line ends in CR LF:
  *
  *   open <name> access=0x<hex> share=0x<hex> disposition=<n> -> ok|fail
@@ -20,8 +21,9 @@
  * A bad line names a value of the drive-set file that the driver cannot use
  * (drive_set_check.h), written the first time the driver reads the file in
  * a process. Section, key and value are shown as written, control
- * characters as '?'; a key longer than SIM_LOG_MAX_KEY_CHARS or a value
- * longer than SIM_LOG_MAX_VALUE_CHARS characters is cut and ends in "...". */
+ * characters as '?'; a section or key longer than SIM_LOG_MAX_KEY_CHARS or
+ * a value longer than SIM_LOG_MAX_VALUE_CHARS characters is cut and ends in
+ * "...". */
 #ifndef SIMDRIVER_REQUEST_LOG_H
 #define SIMDRIVER_REQUEST_LOG_H
 
