@@ -4,8 +4,10 @@
 # examples/machines/nt-sample.ini (or the drive-set file given as the first
 # argument; a language index 0 to 24 may follow, English by default) into the
 # host's edit control, an HTML file and an INI results
-# file. The reports are left in build/demo/ and the text report is printed;
-# a screenshot of the report window (under Xvfb) goes to build/demo/window.png.
+# file. The reports and the simulated driver's request log are left in
+# build/demo/; the text report is printed, and after it every value of the
+# drive-set file that the simulated driver cannot use (its "bad" log lines).
+# A screenshot of the report window (under Xvfb) goes to build/demo/window.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -24,5 +26,6 @@ scripts/with-wine.sh build wine build/bin/demo/DEMOHOST.EXE \
 # The report window on the default sample machine, as a picture.
 scripts/screenshot-window.sh build build/demo/window.png
 echo
-echo "Reports of $machine in $top/build/demo: report.txt, report.htm, results.ini;"
+echo "Reports of $machine in $top/build/demo: report.txt, report.htm, results.ini,"
+echo "and the simulated driver's request log requests.log;"
 echo "the report window of the sample machine: build/demo/window.png"

@@ -1,6 +1,8 @@
 /* ascii_text.cpp - ASCII character tests for the drive-set reader. */
 #include "ascii_text.h"
 
+#include <string.h>
+
 int IsBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -22,12 +24,18 @@ static char LowerAscii(char c)
     return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
 }
 
-int EqualsNoCase(const char *text, size_t length, const char *word)
+int SameNoCase(const char *a, size_t aLength, const char *b, size_t bLength)
 {
-    size_t i = 0;
-    for (; i < length; ++i) {
-        if (word[i] == '\0' || LowerAscii(text[i]) != LowerAscii(word[i]))
+    if (aLength != bLength)
+        return 0;
+    for (size_t i = 0; i < aLength; ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
             return 0;
     }
-    return word[i] == '\0';
+    return 1;
+}
+
+int EqualsNoCase(const char *text, size_t length, const char *word)
+{
+    return SameNoCase(text, length, word, strlen(word));
 }

@@ -7,6 +7,8 @@
 
 #include "ascii_text.h"
 
+/* Every device name starts so; the rest is the name of its section. */
+static const char DEVICE_PREFIX[] = "\\\\.\\";
 static const char PHYSICAL_DRIVE_PREFIX[] = "\\\\.\\PhysicalDrive";
 static const char SMARTVSD_NAME[] = "\\\\.\\smartvsd";
 
@@ -52,4 +54,31 @@ void DeviceSectionName(const SimDeviceId *device, char section[SIM_SECTION_NAME_
 void PositionSectionName(unsigned position, char section[SIM_SECTION_NAME_SIZE])
 {
     snprintf(section, SIM_SECTION_NAME_SIZE, "Position%u", position);
+}
+
+SimDeviceId DeviceOfSection(const char *name, size_t length)
+{
+    if (length >= SIM_SECTION_NAME_SIZE) {
+        const SimDeviceId none = {SIM_DEVICE_NONE, 0};
+        return none;
+    }
+    const size_t prefixLength = sizeof DEVICE_PREFIX - 1;
+    char deviceName[sizeof DEVICE_PREFIX + SIM_SECTION_NAME_SIZE];
+    memcpy(deviceName, DEVICE_PREFIX, prefixLength);
+    memcpy(deviceName + prefixLength, name, length);
+    deviceName[prefixLength + length] = '\0';
+    return ParseDeviceName(deviceName);
+}
+
+int PositionOfSection(const char *name, size_t length, unsigned *position)
+{
+    for (unsigned p = 0; p < SIM_IDE_POSITIONS; ++p) {
+        char section[SIM_SECTION_NAME_SIZE];
+        PositionSectionName(p, section);
+        if (SameNoCase(name, length, section, strlen(section))) {
+            *position = p;
+            return 1;
+        }
+    }
+    return 0;
 }

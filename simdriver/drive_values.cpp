@@ -3,13 +3,47 @@
  * result is written, so a bad value never leaves a half-filled result. */
 #include "drive_values.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include "ascii_text.h"
 
+namespace {
+
+/* One number of a list: its name in the reasons (null for a lone number)
+ * and its largest value. */
+struct NumberField {
+    const char *name;
+    uint64_t maximum;
+};
+
+void Refuse(char *reason, const char *text)
+{
+    if (reason)
+        snprintf(reason, SIM_REASON_SIZE, "%s", text);
+}
+
+/* "FLAGS above 0xFFFF", "above 255": bytes in decimal, wider fields in hex. */
+void RefuseAbove(char *reason, const NumberField &field)
+{
+    if (!reason)
+        return;
+    const char *name = field.name ? field.name : "";
+    const char *blank = field.name ? " " : "";
+    const unsigned long high = (unsigned long)(field.maximum >> 32);
+    const unsigned long low = (unsigned long)(field.maximum & 0xFFFFFFFFu);
+    if (field.maximum <= 0xFF)
+        snprintf(reason, SIM_REASON_SIZE, "%s%sabove %lu", name, blank, low);
+    else if (high == 0)
+        snprintf(reason, SIM_REASON_SIZE, "%s%sabove 0x%lX", name, blank, low);
+    else
+        snprintf(reason, SIM_REASON_SIZE, "%s%sabove 0x%lX%08lX", name, blank, high, low);
+}
+
 /* The number in [begin, end): decimal, or hex after 0x. Overflow past
- * maximum is caught digit by digit. */
-static int ParseNumberSpan(const char *begin, const char *end, uint32_t maximum, uint32_t *value)
+ * maximum is caught digit by digit. Returns 1, or 0 for no number and -1
+ * for a number above maximum. */
+int ParseNumberSpan(const char *begin, const char *end, uint64_t maximum, uint64_t *value)
 {
     int base = 10;
     if (end - begin > 2 && begin[0] == '0' && (begin[1] == 'x' || begin[1] == 'X')) {
@@ -19,21 +53,28 @@ static int ParseNumberSpan(const char *begin, const char *end, uint32_t maximum,
     if (begin == end)
         return 0;
     uint64_t result = 0;
+    int above = 0;
     for (const char *p = begin; p < end; ++p) {
         const int digit = HexDigitValue(*p);
         if (digit < 0 || digit >= base)
             return 0;
-        result = result * (uint64_t)base + (uint64_t)digit;
-        if (result > maximum)
-            return 0;
+        if (!above && ((uint64_t)digit > maximum ||
+                       result > (maximum - (uint64_t)digit) / (uint64_t)base))
+            above = 1;
+        if (!above)
+            result = result * (uint64_t)base + (uint64_t)digit;
     }
-    *value = (uint32_t)result;
+    if (above)
+        return -1;
+    *value = result;
     return 1;
 }
 
-/* Splits text into blank-separated numbers, each at most maximum. Returns
- * 1 only when text holds exactly count of them. */
-static int ParseNumberList(const char *text, uint32_t maximum, uint32_t *values, int count)
+/* Splits text into blank-separated numbers, one per field. Returns the
+ * count found when it is at least minimum and every number fits its field;
+ * else 0, with countReason or the field's fault as the reason. */
+int ParseNumberList(const char *text, const NumberField *fields, int minimum, int maximum,
+                    uint64_t *values, const char *countReason, char *reason)
 {
     int found = 0;
     const char *p = text;
@@ -45,24 +86,45 @@ static int ParseNumberList(const char *text, uint32_t maximum, uint32_t *values,
         const char *tokenEnd = p;
         while (*tokenEnd != '\0' && !IsBlank(*tokenEnd))
             ++tokenEnd;
-        if (found == count || !ParseNumberSpan(p, tokenEnd, maximum, &values[found]))
+        if (found == maximum) {
+            Refuse(reason, countReason);
             return 0;
+        }
+        const int parsed = ParseNumberSpan(p, tokenEnd, fields[found].maximum, &values[found]);
+        if (parsed == 0) {
+            if (reason && fields[found].name)
+                snprintf(reason, SIM_REASON_SIZE, "%s not a number", fields[found].name);
+            else
+                Refuse(reason, countReason);
+            return 0;
+        }
+        if (parsed < 0) {
+            RefuseAbove(reason, fields[found]);
+            return 0;
+        }
         ++found;
         p = tokenEnd;
     }
-    return found == count;
+    if (found < minimum) {
+        Refuse(reason, countReason);
+        return 0;
+    }
+    return found;
 }
 
-int ParseNumber(const char *text, uint32_t maximum, uint32_t *value)
+} // namespace
+
+int ParseNumber(const char *text, uint32_t maximum, uint32_t *value, char *reason)
 {
-    uint32_t parsed;
-    if (!ParseNumberList(text, maximum, &parsed, 1))
+    const NumberField field = {NULL, maximum};
+    uint64_t parsed;
+    if (!ParseNumberList(text, &field, 1, 1, &parsed, "not a number", reason))
         return 0;
-    *value = parsed;
+    *value = (uint32_t)parsed;
     return 1;
 }
 
-int ParseMode(const char *text, SimMode *mode)
+int ParseMode(const char *text, SimMode *mode, char *reason)
 {
     const size_t length = strlen(text);
     if (EqualsNoCase(text, length, "ok"))
@@ -71,41 +133,57 @@ int ParseMode(const char *text, SimMode *mode)
         *mode = SIM_MODE_FAIL;
     else if (EqualsNoCase(text, length, "error"))
         *mode = SIM_MODE_ERROR;
-    else
+    else {
+        Refuse(reason, "not ok, fail or error");
         return 0;
+    }
     return 1;
 }
 
-int ParseRegisterPair(const char *text, uint8_t *low, uint8_t *high)
+int ParseRegisterPair(const char *text, uint8_t *low, uint8_t *high, char *reason)
 {
-    uint32_t pair[2];
-    if (!ParseNumberList(text, 0xFF, pair, 2))
+    static const NumberField fields[2] = {{"bCylLowReg", 0xFF}, {"bCylHighReg", 0xFF}};
+    uint64_t pair[2];
+    if (!ParseNumberList(text, fields, 2, 2, pair, "not two numbers", reason))
         return 0;
     *low = (uint8_t)pair[0];
     *high = (uint8_t)pair[1];
     return 1;
 }
 
-int ParseAttribute(const char *text, SimAttribute *attribute)
+int ParseAttribute(const char *text, SimAttribute *attribute, char *reason)
 {
-    uint32_t fields[5];
-    if (!ParseNumberList(text, 0xFF, fields, 5))
+    static const NumberField fields[6] = {{"ID", 0xFF},        {"FLAGS", 0xFFFF},
+                                          {"VALUE", 0xFF},     {"WORST", 0xFF},
+                                          {"THRESHOLD", 0xFF}, {"RAW", SIM_RAW_MAXIMUM}};
+    uint64_t values[6] = {0, 0, 0, 0, 0, 0};
+    if (!ParseNumberList(text, fields, 5, 6, values, "not five or six numbers", reason))
         return 0;
-    attribute->id = (uint8_t)fields[0];
-    attribute->flags = (uint8_t)fields[1];
-    attribute->value = (uint8_t)fields[2];
-    attribute->worst = (uint8_t)fields[3];
-    attribute->threshold = (uint8_t)fields[4];
+    attribute->id = (uint8_t)values[0];
+    attribute->flags = (uint16_t)values[1];
+    attribute->value = (uint8_t)values[2];
+    attribute->worst = (uint8_t)values[3];
+    attribute->threshold = (uint8_t)values[4];
+    attribute->raw = values[5];
     return 1;
 }
 
-int ParseHexSector(const char *text, uint8_t *sector, size_t sectorSize)
+int ParseHexSector(const char *text, uint8_t *sector, size_t sectorSize, char *reason)
 {
-    if (strlen(text) != 2 * sectorSize)
+    const size_t length = strlen(text);
+    if (length != 2 * sectorSize) {
+        if (reason)
+            snprintf(reason, SIM_REASON_SIZE, "%lu characters, not %lu hex digits",
+                     (unsigned long)length, (unsigned long)(2 * sectorSize));
         return 0;
-    for (size_t i = 0; i < 2 * sectorSize; ++i) {
-        if (HexDigitValue(text[i]) < 0)
+    }
+    for (size_t i = 0; i < length; ++i) {
+        if (HexDigitValue(text[i]) < 0) {
+            if (reason)
+                snprintf(reason, SIM_REASON_SIZE, "character %lu is not a hex digit",
+                         (unsigned long)(i + 1));
             return 0;
+        }
     }
     for (size_t i = 0; i < sectorSize; ++i)
         sector[i] = (uint8_t)(HexDigitValue(text[2 * i]) * 16 + HexDigitValue(text[2 * i + 1]));

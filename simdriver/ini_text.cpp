@@ -55,61 +55,94 @@ int HeaderName(const Span &line, Span *name)
     return 1;
 }
 
-int SpanEqualsNoCase(const Span &span, const char *word)
+const char *TextStart(const char *text, size_t length)
 {
-    return EqualsNoCase(span.begin, (size_t)(span.end - span.begin), word);
+    if (length >= 3 && (unsigned char)text[0] == 0xEF && (unsigned char)text[1] == 0xBB &&
+        (unsigned char)text[2] == 0xBF)
+        return text + 3;
+    return text;
 }
 
 } // namespace
 
-int IniFindSection(const char *text, size_t length, const char *name, IniSection *section)
+int IniNextSection(const char *text, size_t length, const char **cursor, IniSection *section)
 {
-    const char *cursor = text;
     const char *end = text + length;
-    if (length >= 3 && (unsigned char)text[0] == 0xEF && (unsigned char)text[1] == 0xBB &&
-        (unsigned char)text[2] == 0xBF)
-        cursor += 3;
+    if (*cursor == text)
+        *cursor = TextStart(text, length);
     Span line;
-    while (NextLine(&cursor, end, &line)) {
-        Span header;
-        if (!HeaderName(line, &header) || !SpanEqualsNoCase(header, name))
+    Span header;
+    while (NextLine(cursor, end, &line)) {
+        if (!HeaderName(line, &header))
             continue;
-        section->begin = cursor;
+        section->name = header.begin;
+        section->nameLength = (size_t)(header.end - header.begin);
+        section->begin = *cursor;
         section->end = end;
-        Span next;
-        while (NextLine(&cursor, end, &next)) {
-            if (HeaderName(next, &header)) {
-                section->end = next.begin;
+        const char *next = *cursor;
+        while (NextLine(&next, end, &line)) {
+            if (HeaderName(line, &header)) {
+                section->end = line.begin;
                 break;
             }
         }
+        *cursor = section->end;
         return 1;
     }
     return 0;
 }
 
-int IniReadValue(const IniSection *section, const char *key, char *value, size_t valueSize)
+int IniFindSection(const char *text, size_t length, const char *name, IniSection *section)
 {
-    const char *cursor = section->begin;
+    const char *cursor = text;
+    IniSection found;
+    while (IniNextSection(text, length, &cursor, &found)) {
+        if (EqualsNoCase(found.name, found.nameLength, name)) {
+            *section = found;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int IniNextEntry(const IniSection *section, const char **cursor, IniEntry *entry)
+{
     Span line;
-    while (NextLine(&cursor, section->end, &line)) {
+    while (NextLine(cursor, section->end, &line)) {
+        if (line.begin == line.end || *line.begin == ';')
+            continue;
         const char *equals = line.begin;
         while (equals < line.end && *equals != '=')
             ++equals;
-        if (equals == line.end || !SpanEqualsNoCase(Trimmed(line.begin, equals), key))
-            continue;
+        const Span key = Trimmed(line.begin, equals);
+        entry->key = key.begin;
+        entry->keyLength = (size_t)(key.end - key.begin);
+        entry->hasEquals = equals < line.end;
+        entry->value = line.end;
+        entry->valueLength = 0;
+        if (!entry->hasEquals)
+            return 1;
         const char *valueEnd = equals + 1;
         while (valueEnd < line.end &&
                !(*valueEnd == ';' && (valueEnd == equals + 1 || IsBlank(valueEnd[-1]))))
             ++valueEnd;
-        const Span found = Trimmed(equals + 1, valueEnd);
-        const size_t foundLength = (size_t)(found.end - found.begin);
-        if (foundLength + 1 > valueSize)
-            return 0;
-        for (size_t i = 0; i < foundLength; ++i)
-            value[i] = found.begin[i];
-        value[foundLength] = '\0';
+        const Span value = Trimmed(equals + 1, valueEnd);
+        entry->value = value.begin;
+        entry->valueLength = (size_t)(value.end - value.begin);
         return 1;
+    }
+    return 0;
+}
+
+int IniFindKey(const IniSection *section, const char *key, IniEntry *entry)
+{
+    const char *cursor = section->begin;
+    IniEntry found;
+    while (IniNextEntry(section, &cursor, &found)) {
+        if (found.hasEquals && EqualsNoCase(found.key, found.keyLength, key)) {
+            *entry = found;
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,13 +1,22 @@
 /* request_log.cpp - the lines of the request log, built in a fixed buffer
  * that every line provably fits (name cut to 259 characters, at most
- * SIM_LOG_MAX_INPUT_BYTES input bytes). */
+ * SIM_LOG_MAX_INPUT_BYTES input bytes; a bad line's parts cut to their
+ * limits). */
 #include "request_log.h"
 
 #include <stdio.h>
+#include <string.h>
+
+#include "drive_values.h"
 
 namespace {
 
 enum { MAX_NAME_CHARS = 259 };
+
+static_assert((int)SIM_LOG_MAX_KEY_CHARS <= (int)MAX_NAME_CHARS &&
+                  (int)SIM_LOG_MAX_VALUE_CHARS <= (int)MAX_NAME_CHARS &&
+                  (int)SIM_REASON_SIZE <= (int)MAX_NAME_CHARS,
+              "every part of a line fits the buffer of shown characters");
 
 /* Appends to a terminated line, never past SIM_LOG_LINE_SIZE. */
 struct LineBuilder {
@@ -22,16 +31,34 @@ void Append(LineBuilder *builder, const char *text)
     builder->line[builder->used] = '\0';
 }
 
-void AppendName(LineBuilder *builder, const char *name)
+/* Appends length characters of text, at most limit of them, control
+ * characters as '?'; returns 1 when the text was cut. */
+int AppendShown(LineBuilder *builder, const char *text, size_t length, size_t limit)
 {
     char shown[MAX_NAME_CHARS + 1];
-    size_t length = 0;
-    for (; name && name[length] && length < MAX_NAME_CHARS; ++length) {
-        const unsigned char c = (unsigned char)name[length];
-        shown[length] = c < 0x20 || c == 0x7F ? '?' : (char)c;
+    size_t count = 0;
+    for (; count < length && count < limit && count < MAX_NAME_CHARS; ++count) {
+        const unsigned char c = (unsigned char)text[count];
+        shown[count] = c < 0x20 || c == 0x7F ? '?' : (char)c;
     }
-    shown[length] = '\0';
+    shown[count] = '\0';
     Append(builder, shown);
+    return count < length;
+}
+
+void AppendName(LineBuilder *builder, const char *name)
+{
+    size_t length = 0;
+    while (name && name[length] && length < MAX_NAME_CHARS)
+        ++length;
+    AppendShown(builder, name, length, MAX_NAME_CHARS);
+}
+
+/* A part of a bad line, cut to limit characters with "..." after it. */
+void AppendPart(LineBuilder *builder, const char *text, size_t length, size_t limit)
+{
+    if (AppendShown(builder, text, length, limit))
+        Append(builder, "...");
 }
 
 void AppendResult(LineBuilder *builder, int ok)
@@ -86,6 +113,21 @@ size_t FormatCloseLine(char *line, const char *name)
     LineBuilder builder = {line, 0};
     Append(&builder, "close ");
     AppendName(&builder, name);
+    Append(&builder, "\r\n");
+    return builder.used;
+}
+
+size_t FormatBadLine(char *line, const SimBadValue *bad)
+{
+    LineBuilder builder = {line, 0};
+    Append(&builder, "bad [");
+    AppendPart(&builder, bad->section, bad->sectionLength, SIM_LOG_MAX_KEY_CHARS);
+    Append(&builder, "] ");
+    AppendPart(&builder, bad->key, bad->keyLength, SIM_LOG_MAX_KEY_CHARS);
+    Append(&builder, "=");
+    AppendPart(&builder, bad->value, bad->valueLength, SIM_LOG_MAX_VALUE_CHARS);
+    Append(&builder, ": ");
+    AppendPart(&builder, bad->reason, strlen(bad->reason), SIM_REASON_SIZE);
     Append(&builder, "\r\n");
     return builder.used;
 }

@@ -17,11 +17,11 @@ SimDeviceKind DeviceKindOf(SimFamily family)
 /* 1 and the device keys when the device belongs to the drive set now. */
 int LoadCurrentDevice(const char *text, size_t length, const SimDeviceId *device, SimDevice *keys)
 {
-    if (device->kind != DeviceKindOf(LoadFamily(text, length)))
+    if (device->kind != DeviceKindOf(LoadFamily(text, length, NULL)))
         return 0;
     char section[SIM_SECTION_NAME_SIZE];
     DeviceSectionName(device, section);
-    return LoadDevice(text, length, section, keys);
+    return LoadDevice(text, length, section, keys, NULL);
 }
 
 } // namespace
@@ -66,6 +66,6 @@ uint32_t SimIoControl(const char *text, size_t length, const SimDeviceId *device
     else
         DeviceSectionName(device, section);
     SimDrive drive;
-    LoadDrive(text, length, section, &drive);
+    LoadDrive(text, length, section, &drive, NULL);
     return WriteDriveReply(&drive, &command, out, bytesReturned);
 }

@@ -12,9 +12,17 @@
  * bytes are read. When TALVIDRA_DRIVES_LOG names a file, every open, request
  * and close appends one line to it (request_log.h); the log is opened and
  * closed for each line, and a log that cannot be written is skipped.
- * DriverGetVersionEx is not logged. */
+ * DriverGetVersionEx is not logged. The first time in a process that the
+ * driver reads a drive-set file while a log is named, the log also gets one
+ * bad line for each value of the file that the driver cannot use
+ * (drive_set_check.h). A file is known by its path as the driver names it,
+ * compared ignoring case: the driver reads the file afresh on every call,
+ * but names its bad values once, even when the file has changed since. It
+ * remembers the last CHECKED_FILES_MAX paths; a path it has forgotten is
+ * checked again. */
 #include "survey/driver_seam.h"
 
+#include "drive_set_check.h"
 #include "handle_table.h"
 #include "request_log.h"
 #include "sim_calls.h"
@@ -56,8 +64,54 @@ int DriveSetPath(char path[MAX_PATH])
     return !JoinFolderAndFile(path, MAX_PATH, program, FolderPrefixLength(program), "DRIVES.INI");
 }
 
+/* The paths of the drive-set files whose bad values are logged, the
+ * oldest overwritten first. */
+enum { CHECKED_FILES_MAX = 64 };
+char checkedFiles[CHECKED_FILES_MAX][MAX_PATH];
+int nextCheckedFile;
+
+/* The request log's path; 0 when no log is named. */
+int LogPath(char path[MAX_PATH])
+{
+    const DWORD length = GetEnvironmentVariableA("TALVIDRA_DRIVES_LOG", path, MAX_PATH);
+    return length > 0 && length < MAX_PATH;
+}
+
+void AppendLog(const char *line, size_t length)
+{
+    char path[MAX_PATH];
+    if (!LogPath(path))
+        return;
+    HANDLE file = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    WriteFile(file, line, (DWORD)length, &written, NULL);
+    CloseHandle(file);
+}
+
+void LogBadValue(void *, const SimBadValue *bad)
+{
+    char line[SIM_LOG_LINE_SIZE];
+    AppendLog(line, FormatBadLine(line, bad));
+}
+
+/* 1 the first time the path is asked about (then it is remembered). */
+int FirstReadOf(const char *path)
+{
+    for (int i = 0; i < CHECKED_FILES_MAX; ++i) {
+        if (lstrcmpiA(checkedFiles[i], path) == 0)
+            return 0;
+    }
+    lstrcpynA(checkedFiles[nextCheckedFile], path, MAX_PATH);
+    nextCheckedFile = (nextCheckedFile + 1) % CHECKED_FILES_MAX;
+    return 1;
+}
+
 /* Reads the drive set into driveSetText; returns its length (0 when there
- * is no file). */
+ * is no file). Names the file's bad values in the log when it is read for
+ * the first time while a log is named. */
 size_t ReadDriveSet()
 {
     char path[MAX_PATH];
@@ -75,22 +129,10 @@ size_t ReadDriveSet()
            got > 0)
         length += got;
     CloseHandle(file);
+    char log[MAX_PATH];
+    if (LogPath(log) && FirstReadOf(path))
+        CheckDriveSet(driveSetText, length, LogBadValue, NULL);
     return length;
-}
-
-void AppendLog(const char *line, size_t length)
-{
-    char path[MAX_PATH];
-    const DWORD pathLength = GetEnvironmentVariableA("TALVIDRA_DRIVES_LOG", path, MAX_PATH);
-    if (pathLength == 0 || pathLength >= MAX_PATH)
-        return;
-    HANDLE file = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        return;
-    DWORD written = 0;
-    WriteFile(file, line, (DWORD)length, &written, NULL);
-    CloseHandle(file);
 }
 
 } // namespace
@@ -156,7 +198,7 @@ BOOL DriverGetVersionEx(OSVERSIONINFOA *info)
         return FALSE;
     }
     const DWORD size = info->dwOSVersionInfoSize;
-    const int nt = LoadFamily(driveSetText, ReadDriveSet()) == SIM_FAMILY_NT;
+    const int nt = LoadFamily(driveSetText, ReadDriveSet(), NULL) == SIM_FAMILY_NT;
     ZeroMemory(info, size);
     info->dwOSVersionInfoSize = size;
     if (nt) { /* Windows XP Service Pack 3 */

@@ -10,8 +10,7 @@ namespace {
 
 enum { VERSION_REPLY_LENGTH = sizeof(GETVERSIONINPARAMS),
        SECTOR_REPLY_LENGTH = sizeof(SENDCMDOUTPARAMS),
-       REGISTER_REPLY_LENGTH = sizeof(SENDCMDOUTREGS),
-       IDE_POSITIONS = 4 };
+       REGISTER_REPLY_LENGTH = sizeof(SENDCMDOUTREGS) };
 
 int FeatureFits(uint32_t controlCode, uint8_t feature)
 {
@@ -24,7 +23,7 @@ int FeatureFits(uint32_t controlCode, uint8_t feature)
  * the drive/head register that selects it (bit 0x10 for the slave). */
 int NinexDriveFits(const SimDevice *keys, unsigned position, uint8_t driveHead)
 {
-    if (position >= IDE_POSITIONS)
+    if (position >= SIM_IDE_POSITIONS)
         return 0;
     const unsigned present = 1u << position;
     const unsigned atapi = 1u << (position + 4);

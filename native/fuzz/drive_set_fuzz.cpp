@@ -11,11 +11,19 @@
  * reply has the documented length and content for the drive's mode; the
  * sectors then go through the attribute walk; any raw block the driver
  * accepts has the registers, drive number and lengths the driver demands;
- * a value parser that refuses leaves its result alone; the log lines are
- * terminated, within their buffer, and end in CR LF; and the fake handles
- * stay distinct, in their range and at most 32 open. */
+ * a value parser that refuses leaves its result alone and gives a reason;
+ * an Attr line the parser accepts fills its slot with the whole entry (the
+ * flag word's two bytes, the raw value's six) and gives no bad line, one it
+ * refuses leaves the slot empty and gives exactly one bad line with the
+ * parser's reason; every bad value of the file lies in a section the
+ * driver reads for the file's family, on one line of it, with a reason; the
+ * log lines (bad lines too) are terminated, within their buffer, free of
+ * control characters and end in CR LF; and the fake handles stay distinct,
+ * in their range and at most 32 open. */
+#include "ascii_text.h"
 #include "device_names.h"
 #include "drive_set.h"
+#include "drive_set_check.h"
 #include "drive_values.h"
 #include "fuzz_support.h"
 #include "handle_table.h"
@@ -56,7 +64,7 @@ void SurveyDrive(const DriveSetText &set, const SimDeviceId &device, bool isNT, 
                  const char *section)
 {
     SimDrive keys;
-    LoadDrive(set.text, set.length, section, &keys);
+    LoadDrive(set.text, set.length, section, &keys, NULL);
     static const uint8_t kFeatures[3] = {SMART_READ_THRESHOLDS, SMART_READ_DATA, SMART_RETURN_STATUS};
     uint8_t sectors[2][SMART_SECTOR_SIZE];
     bool read[2] = {false, false};
@@ -126,7 +134,7 @@ void SurveyDevice(const DriveSetText &set, const char *name, bool isNT)
     char section[SIM_SECTION_NAME_SIZE];
     DeviceSectionName(&device, section);
     SimDevice keys;
-    FUZZ_CHECK(LoadDevice(set.text, set.length, section, &keys) == 1 && keys.open);
+    FUZZ_CHECK(LoadDevice(set.text, set.length, section, &keys, NULL) == 1 && keys.open);
 
     std::unique_ptr<uint8_t[]> reply(new uint8_t[sizeof(GETVERSIONINPARAMS)]());
     uint32_t returned = 0;
@@ -163,7 +171,7 @@ void CheckRawRequest(const DriveSetText &set, const std::string &raw)
     memcpy(block, raw.data(), raw.size() < sizeof block ? raw.size() : sizeof block);
     SENDCMDINPARAMS request;
     memcpy(&request, block, sizeof request);
-    const SimFamily family = LoadFamily(set.text, set.length);
+    const SimFamily family = LoadFamily(set.text, set.length, NULL);
     /* On NT mostly the drive the block names, so that its other registers
      * are looked at; a byte after the block may name another one. */
     const uint32_t number = raw.size() > sizeof block ? (uint8_t)raw[sizeof block] : request.bDriveNumber;
@@ -173,7 +181,7 @@ void CheckRawRequest(const DriveSetText &set, const std::string &raw)
     char section[SIM_SECTION_NAME_SIZE];
     DeviceSectionName(&device, section);
     SimDevice keys;
-    if (!LoadDevice(set.text, set.length, section, &keys))
+    if (!LoadDevice(set.text, set.length, section, &keys, NULL))
         return;
 
     static const uint32_t kCodes[4] = {SMART_GET_VERSION, SMART_RCV_DRIVE_DATA,
@@ -273,33 +281,152 @@ void CheckHandles(const std::string &raw)
     FUZZ_CHECK(FindOpenHandle(0) == NULL);
 }
 
-/* The raw bytes as a key value: a refusal leaves the result alone. */
+/* A refusal's reason: a terminated text of its buffer, not empty. */
+bool IsReason(const char *reason)
+{
+    return IsTerminatedWithin(reason, SIM_REASON_SIZE) && reason[0] != '\0';
+}
+
+/* Counts the bad values that the check names. */
+void CountBadValue(void *context, const SimBadValue *bad)
+{
+    std::vector<std::string> *reasons = static_cast<std::vector<std::string> *>(context);
+    reasons->push_back(std::string(bad->key, bad->keyLength) + "=" +
+                       std::string(bad->value, bad->valueLength) + ": " + bad->reason);
+}
+
+/* The text as the only line of slot 7 of a drive: the whole entry when
+ * the parser accepts it, else an empty slot and one bad line. */
+void CheckAttrLine(const char *text, const SimAttribute *accepted, const char *reason)
+{
+    if (strpbrk(text, "\r\n;") || strlen(text) > 2 * SMART_SECTOR_SIZE)
+        return;
+    const std::string file = std::string("[PhysicalDrive0]\nAttr7=") + text + "\n";
+    SimDrive drive;
+    LoadDrive(file.data(), file.size(), "PhysicalDrive0", &drive, NULL);
+    const uint8_t *entry = drive.dataSector + SMART_DATA_FIRST_ENTRY + 7 * SMART_ENTRY_SIZE;
+    const uint8_t *limit = drive.thresholdSector + SMART_DATA_FIRST_ENTRY + 7 * SMART_ENTRY_SIZE;
+    std::vector<std::string> bad;
+    CheckDriveSet(file.data(), file.size(), CountBadValue, &bad);
+    if (!accepted) {
+        FUZZ_CHECK(AllZero(entry, SMART_ENTRY_SIZE) && AllZero(limit, SMART_ENTRY_SIZE));
+        FUZZ_CHECK(bad.size() == 1 && StartsWith(bad[0], "Attr7=") &&
+                   EndsWith(bad[0], std::string(": ") + reason));
+        return;
+    }
+    FUZZ_CHECK(bad.empty());
+    FUZZ_CHECK(entry[0] == accepted->id && limit[0] == accepted->id);
+    FUZZ_CHECK(entry[1] == (accepted->flags & 0xFF) && entry[2] == (accepted->flags >> 8));
+    FUZZ_CHECK(entry[3] == accepted->value && entry[4] == accepted->worst);
+    uint64_t raw = 0;
+    for (int i = 5; i >= 0; --i)
+        raw = raw << 8 | entry[5 + i];
+    FUZZ_CHECK(raw == accepted->raw && entry[11] == 0);
+    FUZZ_CHECK(limit[1] == accepted->threshold && AllZero(limit + 2, SMART_ENTRY_SIZE - 2));
+}
+
+/* The raw bytes as a key value: a refusal leaves the result alone and says
+ * why. */
 void CheckValueParsers(const std::string &raw)
 {
     const std::unique_ptr<char[]> text = TerminatedCopy(raw);
+    std::unique_ptr<char[]> reason(new char[SIM_REASON_SIZE]);
     uint32_t number = 0xA5A5A5A5;
-    if (ParseNumber(text.get(), 0xFF, &number))
+    if (ParseNumber(text.get(), 0xFF, &number, reason.get()))
         FUZZ_CHECK(number <= 0xFF);
     else
-        FUZZ_CHECK(number == 0xA5A5A5A5);
+        FUZZ_CHECK(number == 0xA5A5A5A5 && IsReason(reason.get()));
     for (SimMode before : {SIM_MODE_OK, SIM_MODE_ERROR}) {
         SimMode mode = before;
-        if (!ParseMode(text.get(), &mode))
-            FUZZ_CHECK(mode == before);
+        if (!ParseMode(text.get(), &mode, reason.get()))
+            FUZZ_CHECK(mode == before && IsReason(reason.get()));
     }
     uint8_t low = 0xA5, high = 0x5A;
-    if (!ParseRegisterPair(text.get(), &low, &high))
-        FUZZ_CHECK(low == 0xA5 && high == 0x5A);
+    if (!ParseRegisterPair(text.get(), &low, &high, reason.get()))
+        FUZZ_CHECK(low == 0xA5 && high == 0x5A && IsReason(reason.get()));
     SimAttribute attribute;
     memset(&attribute, 0xA5, sizeof attribute);
-    if (!ParseAttribute(text.get(), &attribute))
-        FUZZ_CHECK(attribute.id == 0xA5 && attribute.threshold == 0xA5);
+    if (ParseAttribute(text.get(), &attribute, reason.get())) {
+        FUZZ_CHECK(attribute.raw <= SIM_RAW_MAXIMUM);
+        CheckAttrLine(text.get(), &attribute, NULL);
+    } else {
+        FUZZ_CHECK(attribute.id == 0xA5 && attribute.flags == 0xA5A5 &&
+                   attribute.threshold == 0xA5 && IsReason(reason.get()));
+        CheckAttrLine(text.get(), NULL, reason.get());
+    }
     std::unique_ptr<uint8_t[]> sector(new uint8_t[SMART_SECTOR_SIZE]);
     memset(sector.get(), 0xA5, SMART_SECTOR_SIZE);
-    if (ParseHexSector(text.get(), sector.get(), SMART_SECTOR_SIZE))
+    if (ParseHexSector(text.get(), sector.get(), SMART_SECTOR_SIZE, reason.get()))
         FUZZ_CHECK(strlen(text.get()) == 2 * SMART_SECTOR_SIZE);
     else
-        FUZZ_CHECK(sector[0] == 0xA5 && sector[SMART_SECTOR_SIZE - 1] == 0xA5);
+        FUZZ_CHECK(sector[0] == 0xA5 && sector[SMART_SECTOR_SIZE - 1] == 0xA5 &&
+                   IsReason(reason.get()));
+}
+
+/* What the check of the whole file names. */
+struct BadValueCheck {
+    const DriveSetText *set;
+    SimFamily family;
+    size_t count;
+};
+
+bool WithinText(const DriveSetText &set, const char *span, size_t length)
+{
+    return span >= set.text && length <= set.length && span - set.text <= (ptrdiff_t)(set.length - length);
+}
+
+bool OnOneLine(const char *span, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        if (span[i] == '\r' || span[i] == '\n' || span[i] == '\0')
+            return false;
+    }
+    return true;
+}
+
+/* A section the driver reads for the family. */
+bool IsJudgedSection(const char *name, size_t length, SimFamily family)
+{
+    if (EqualsNoCase(name, length, "Machine"))
+        return true;
+    const SimDeviceId device = DeviceOfSection(name, length);
+    unsigned position;
+    if (family == SIM_FAMILY_NT)
+        return device.kind == SIM_DEVICE_PHYSICAL_DRIVE;
+    return device.kind == SIM_DEVICE_SMARTVSD || PositionOfSection(name, length, &position);
+}
+
+void CheckBadValue(void *context, const SimBadValue *bad)
+{
+    BadValueCheck *check = static_cast<BadValueCheck *>(context);
+    const DriveSetText &set = *check->set;
+    ++check->count;
+    FUZZ_CHECK(WithinText(set, bad->section, bad->sectionLength) &&
+               OnOneLine(bad->section, bad->sectionLength));
+    FUZZ_CHECK(IsJudgedSection(bad->section, bad->sectionLength, check->family));
+    FUZZ_CHECK(WithinText(set, bad->key, bad->keyLength) && bad->key > bad->section);
+    FUZZ_CHECK(WithinText(set, bad->value, bad->valueLength));
+    FUZZ_CHECK(bad->value >= bad->key + bad->keyLength);
+    FUZZ_CHECK(OnOneLine(bad->key, (size_t)(bad->value + bad->valueLength - bad->key)));
+    FUZZ_CHECK(IsReason(bad->reason));
+    std::unique_ptr<char[]> line(new char[SIM_LOG_LINE_SIZE]);
+    const size_t length = FormatBadLine(line.get(), bad);
+    FUZZ_CHECK(IsTerminatedWithin(line.get(), SIM_LOG_LINE_SIZE) && length == strlen(line.get()));
+    FUZZ_CHECK(StartsWith(line.get(), "bad [") && EndsWith(line.get(), "\r\n"));
+    for (size_t i = 0; i + 2 < length; ++i)
+        FUZZ_CHECK((unsigned char)line[i] >= 0x20 && (unsigned char)line[i] != 0x7F);
+}
+
+/* The bad values of the whole file: in judged sections, on one line each,
+ * at most one per line of the file. */
+void CheckBadValues(const DriveSetText &set, SimFamily family)
+{
+    BadValueCheck check = {&set, family, 0};
+    CheckDriveSet(set.text, set.length, CheckBadValue, &check);
+    size_t lines = 1;
+    for (size_t i = 0; i < set.length; ++i)
+        lines += set.text[i] == '\r' || set.text[i] == '\n' || set.text[i] == '\0';
+    FUZZ_CHECK(check.count <= lines);
 }
 
 /* The raw bytes as the name a caller opened and as the request's input. */
@@ -314,7 +441,13 @@ void CheckLogLines(const std::string &raw)
     }
     std::unique_ptr<char[]> line(new char[SIM_LOG_LINE_SIZE]);
     const std::unique_ptr<char[]> in = TerminatedCopy(raw);
-    for (int kind = 0; kind < 3; ++kind) {
+    /* The bytes as section, key, value (counted, in a block of their size)
+     * and reason of a bad line. */
+    const std::unique_ptr<char[]> counted(new char[raw.size()]);
+    memcpy(counted.get(), raw.data(), raw.size());
+    const SimBadValue bad = {counted.get(), raw.size(), counted.get(), raw.size(),
+                             counted.get(), raw.size(), in.get()};
+    for (int kind = 0; kind < 4; ++kind) {
         size_t length = 0;
         if (kind == 0)
             length = FormatOpenLine(line.get(), name.get(), 0xC0000000, 3, 3, 1);
@@ -322,8 +455,10 @@ void CheckLogLines(const std::string &raw)
             length = FormatIoctlLine(line.get(), name.get(), SMART_RCV_DRIVE_DATA,
                                      reinterpret_cast<const uint8_t *>(in.get()),
                                      (uint32_t)raw.size(), 528, 0);
-        else
+        else if (kind == 2)
             length = FormatCloseLine(line.get(), name.get());
+        else
+            length = FormatBadLine(line.get(), &bad);
         FUZZ_CHECK(IsTerminatedWithin(line.get(), SIM_LOG_LINE_SIZE));
         FUZZ_CHECK(length == strlen(line.get()));
         FUZZ_CHECK(EndsWith(line.get(), "\r\n"));
@@ -340,8 +475,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     memcpy(text.get(), data, size);
     const DriveSetText set = {text.get(), size};
 
-    const SimFamily family = LoadFamily(set.text, set.length);
+    const SimFamily family = LoadFamily(set.text, set.length, NULL);
     FUZZ_CHECK(family == SIM_FAMILY_NT || family == SIM_FAMILY_9X);
+    CheckBadValues(set, family);
     if (family == SIM_FAMILY_NT) {
         SurveyDevice(set, "\\\\.\\PhysicalDrive0", true);
         SurveyDevice(set, "\\\\.\\PhysicalDrive1", true);

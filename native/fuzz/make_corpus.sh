@@ -188,6 +188,12 @@ seed drive_set data-sector-hex "[PhysicalDrive0]\\nDataSector=0000$(repeat 30 '0
 seed drive_set raw-request '[PhysicalDrive0]\n\0\x00\x02\x00\x00\xd0\x00\x00\x4f\xc2\x00\xb0\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
 seed drive_set raw-request-9x-slave '[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x0F\n\0\x00\x00\x00\x00\xda\x00\x00\x4f\xc2\xb0\xb0\x00\x03'
 seed drive_set device-name-value '[PhysicalDrive0]\n\0\\\\.\\PhysicalDrive0012'
+seed drive_set flag-words-and-raw '[PhysicalDrive0]\nAttr0=1 0x100B 100 100 6 0x00000A3F01C2\nAttr1=5 0xFAFD 100 100 36\nAttr2=9 0xFFFF 92 92 0 0xFFFFFFFFFFFF\nAttr3=194 0x0100 36 45 0 0x001200000024\n'
+seed drive_set attr-value-flag-word '[PhysicalDrive0]\n\0005 0xFAFD 100 100 36 7080'
+seed drive_set attr-value-out-of-range '[PhysicalDrive0]\n\0005 0x10000 256 100 36 0x1000000000000'
+seed drive_set bad-lines-nt '[Machine]\nFamily=OS2\nColour=red\n[PhysicalDrive0]\nVersion=abc\nVersion=2\nReadData=maybe\nAttr0=5 0x10000 100 100 36\nAttr30=1 1 1 1 1\nDataSector=00ff\nno equals sign\n[smartvsd]\nReadData=x\n[physicaldrive0]\nOpen=0\n'
+seed drive_set blanks-ending-the-text '[PhysicalDrive0]\nVersion=2\n \t '
+seed drive_set bad-lines-9x '[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x09\nReadData=fail\nAttr0=1 1 1 1 1\n[Position0]\nVersion=2\nStatus=0x4F\n[Position3]\nAttr29=5 0x33 100 100 256\n[Position4]\nVersion=x\n[PhysicalDrive0]\nVersion=x\n'
 
 # --- override_table: the answer table of the test override library -----
 seed override_table entries '; a comment\r\n3209=Replacement text\r\n3001=\r\n3050!7=scribble\r\n'

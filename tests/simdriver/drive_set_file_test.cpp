@@ -87,26 +87,59 @@ TEST_F(DriveSetFile, WideNumbersAreBoundedToTheirField)
     }
 }
 
-TEST_F(DriveSetFile, BadAttrLinesLeaveTheirSlotEmpty)
+// Attr0 of each case beside a well-formed Attr1: slot 0 of the data sector
+// holds the whole entry (the flag word little-endian at offsets 1 and 2, the
+// raw value at 5 to 10), slot 0 of the threshold sector the ID and the
+// threshold; a line that is refused leaves slot 0 all zero and slot 1 as it
+// is.
+TEST_F(DriveSetFile, AttrLinesFillTheWholeEntry)
 {
-    const std::vector<uint8_t> good = {
-        // data slot 0: 3 1 0 4 5 and raw 0; slot 1: 7 2 0 8 9
-        3, 1, 0, 4, 5, 0, 0, 0, 0, 0, 0, 0, 7, 2, 0, 8, 9, 0, 0, 0, 0, 0, 0, 0,
-        // threshold slot 0: ID 3, threshold 6; slot 1: ID 7, threshold 10
-        3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const char *bad[] = {"3 1 4 5", "3 1 4 5 6 7", "3 1 4 5 256", "3 1 x 5 6", "",
-                         "3,1,4,5,6", "-3 1 4 5 6", "0x 1 4 5 6"};
-
-    WriteDriveSet("[PhysicalDrive0]\nAttr0=3 1 4 5 6\nAttr1=0x7 0x2 8 9 10\n");
-    EXPECT_EQ(good, Entries());
-    for (const char *line : bad) {
-        SCOPED_TRACE(line);
-        WriteDriveSet(std::string("[PhysicalDrive0]\nAttr0=") + line + "\nAttr1=7 2 8 9 10\n");
-        std::vector<uint8_t> expected = good;
-        for (size_t i = 0; i < 12; ++i) {
-            expected[i] = 0;
-            expected[24 + i] = 0;
-        }
+    const std::vector<uint8_t> slot1Data = {7, 0x32, 0x00, 8, 9, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> slot1Limit = {7, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> none(12, 0);
+    const struct {
+        const char *line;
+        std::vector<uint8_t> data;  // slot 0 of the data sector
+        std::vector<uint8_t> limit; // slot 0 of the threshold sector
+    } cases[] = {
+        {"3 0x0000 4 5 6", {3, 0x00, 0x00, 4, 5, 0, 0, 0, 0, 0, 0, 0}, {3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"3 0x00FF 4 5 6", {3, 0xFF, 0x00, 4, 5, 0, 0, 0, 0, 0, 0, 0}, {3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"3 0x0100 4 5 6", {3, 0x00, 0x01, 4, 5, 0, 0, 0, 0, 0, 0, 0}, {3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"3 0xFAFD 4 5 6", {3, 0xFD, 0xFA, 4, 5, 0, 0, 0, 0, 0, 0, 0}, {3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"3 0xFFFF 4 5 6", {3, 0xFF, 0xFF, 4, 5, 0, 0, 0, 0, 0, 0, 0}, {3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"3 64253 4 5 6", {3, 0xFD, 0xFA, 4, 5, 0, 0, 0, 0, 0, 0, 0}, {3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"0xC2 0x0022 36 45 0 0x2D0012001B",
+         {0xC2, 0x22, 0x00, 36, 45, 0x1B, 0x00, 0x12, 0x00, 0x2D, 0x00, 0},
+         {0xC2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"9 0x0032 92 92 0 7080", {9, 0x32, 0x00, 92, 92, 0xA8, 0x1B, 0, 0, 0, 0, 0}, {9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"255 0xFFFF 255 255 255 0xFFFFFFFFFFFF",
+         {255, 0xFF, 0xFF, 255, 255, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0},
+         {255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // Out of range: the flag word, a byte field, the raw value.
+        {"3 0x10000 4 5 6", none, none},
+        {"3 65536 4 5 6", none, none},
+        {"256 1 4 5 6", none, none},
+        {"3 1 256 5 6", none, none},
+        {"3 1 4 256 6", none, none},
+        {"3 1 4 5 256", none, none},
+        {"3 1 4 5 6 0x1000000000000", none, none},
+        {"3 1 4 5 6 281474976710656", none, none},
+        // Not five or six numbers.
+        {"3 1 4 5", none, none},
+        {"3 1 4 5 6 7 8", none, none},
+        {"3 1 x 5 6", none, none},
+        {"", none, none},
+        {"3,1,4,5,6", none, none},
+        {"-3 1 4 5 6", none, none},
+        {"0x 1 4 5 6", none, none},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteDriveSet(std::string("[PhysicalDrive0]\nAttr0=") + c.line + "\nAttr1=7 0x0032 8 9 10\n");
+        std::vector<uint8_t> expected = c.data;
+        expected.insert(expected.end(), slot1Data.begin(), slot1Data.end());
+        expected.insert(expected.end(), c.limit.begin(), c.limit.end());
+        expected.insert(expected.end(), slot1Limit.begin(), slot1Limit.end());
         EXPECT_EQ(expected, Entries());
     }
 }

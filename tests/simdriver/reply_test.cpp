@@ -82,9 +82,9 @@ TEST_F(SimDriverTest, GetVersionZeroRefusesTheVersionOnly)
 TEST_F(SimDriverTest, SectorsAreBuiltFromAttrAndOfflineCapability)
 {
     WriteDriveSet("[PhysicalDrive0]\n"
-                  "Attr0=5 0x33 100 99 36\n"
-                  "Attr2=194 0x22 40 30 0\n"
-                  "Attr29=0xC7 0x3E 200 199 0xFF\n"
+                  "Attr0=5 0x0033 100 99 36\n"
+                  "Attr2=194 0x0022 40 30 0 0x2D00120028\n"
+                  "Attr29=0xC7 0x100B 200 199 0xFF 17\n"
                   "Attr30=1 1 1 1 1\n"
                   "OfflineCapability=0x5B\n");
     HANDLE device = Open("\\\\.\\PhysicalDrive0");
@@ -94,14 +94,22 @@ TEST_F(SimDriverTest, SectorsAreBuiltFromAttrAndOfflineCapability)
     uint8_t limits[512] = {0};
     const struct {
         int slot;
-        uint8_t id, flags, value, worst, threshold;
-    } slots[] = {{0, 5, 0x33, 100, 99, 36}, {2, 194, 0x22, 40, 30, 0}, {29, 0xC7, 0x3E, 200, 199, 0xFF}};
+        uint8_t id;
+        uint16_t flags;
+        uint8_t value, worst, threshold;
+        uint64_t raw;
+    } slots[] = {{0, 5, 0x0033, 100, 99, 36, 0},
+                 {2, 194, 0x0022, 40, 30, 0, 0x2D00120028},
+                 {29, 0xC7, 0x100B, 200, 199, 0xFF, 17}};
     for (const auto &s : slots) {
         uint8_t *entry = data + 2 + 12 * s.slot;
         entry[0] = s.id;
-        entry[1] = s.flags;
+        entry[1] = (uint8_t)s.flags;
+        entry[2] = (uint8_t)(s.flags >> 8);
         entry[3] = s.value;
         entry[4] = s.worst;
+        for (int i = 0; i < 6; ++i)
+            entry[5 + i] = (uint8_t)(s.raw >> (8 * i));
         limits[2 + 12 * s.slot] = s.id;
         limits[3 + 12 * s.slot] = s.threshold;
     }

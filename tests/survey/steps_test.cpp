@@ -332,6 +332,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "szDrive0_Atr194_Status=Failed\n"
                   "bDrive0_Atr194_PredDataLoss=1\n"
                   "bDrive0_PredictingDataLoss=1\n"},
+        TableCase{"FlagWordFAFDIsPreFailureOffline", "Attr0=5 0xFAFD 100 100 36\r\n",
+                  std::string(kDesignLife) + " No Attributes Available" + kIntegrity + kHeader +
+                      "Offline Operation\t5\t100\t36\tPassed\t\r\n" + kNote,
+                  "dwDrive0_Atr5_AtrID=5\n"
+                  "szDrive0_Atr5_UpdMeth=Offline Operation\n"
+                  "dwDrive0_Atr5_Value=100\n"
+                  "dwDrive0_Atr5_Threshold=36\n"
+                  "szDrive0_Atr5_Status=Passed\n"
+                  "bDrive0_Atr5_ExcdgDesLife=0\n"},
+        TableCase{"UpperFlagBitsLeaveTheClassAlone",
+                  "Attr0=1 0x100B 100 100 51 0x2A\r\nAttr1=9 0xFF32 92 92 0 7080\r\n",
+                  std::string(kDesignLife) + kHeader + "Normal Operation\t9\t92\t0\tPassed\t\r\n" +
+                      kIntegrity + kHeader + "Normal Operation\t1\t100\t51\tPassed\t\r\n" + kNote,
+                  "dwDrive0_Atr1_AtrID=1\n"
+                  "szDrive0_Atr1_UpdMeth=Normal Operation\n"
+                  "dwDrive0_Atr1_Value=100\n"
+                  "dwDrive0_Atr1_Threshold=51\n"
+                  "szDrive0_Atr1_Status=Passed\n"
+                  "bDrive0_Atr1_ExcdgDesLife=0\n"
+                  "dwDrive0_Atr9_AtrID=9\n"
+                  "szDrive0_Atr9_UpdMeth=Normal Operation\n"
+                  "dwDrive0_Atr9_Value=92\n"
+                  "dwDrive0_Atr9_Threshold=0\n"
+                  "szDrive0_Atr9_Status=Passed\n"
+                  "bDrive0_Atr9_PredDataLoss=0\n"},
         TableCase{"TwoSlotsWithOneIdLaterKeysWin",
                   "Attr0=197 0x32 100 100 0\r\nAttr3=197 0x32 0 0 0\r\n",
                   std::string(kDesignLife) + kHeader + "Normal Operation\t197\t100\t0\tPassed\t\r\n" +
