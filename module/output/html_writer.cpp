@@ -8,7 +8,6 @@
 #include "html_writer.h"
 
 #include "html_cells.h"
-#include "list_sink.h"
 #include "strings/platform.h"
 
 namespace {
@@ -88,13 +87,8 @@ void HtmlHeadingClose(ModuleContext *ctx, int level)
     AppendToOutputFile(ctx, level == 1 ? kTitleSeparator : kLineEnd);
 }
 
-int ReportHtmlBlock(ModuleContext *ctx, const char *text, int kind)
+int HtmlWriteBlock(ModuleContext *ctx, const char *text, int kind)
 {
-    if (!ctx->bFileOutput) {
-        if (kind == HTML_BLOCK_HEADER || kind == HTML_BLOCK_FOOTER)
-            return 1;
-        return ReportHeading(ctx, text);
-    }
     if (kind == HTML_BLOCK_HEADER) {
         HtmlWriteSection(ctx, kHeaderSection);
     } else if (kind == HTML_BLOCK_FOOTER) {

@@ -9,10 +9,11 @@
 #include <string.h>
 
 #include "attribute_walk.h"
-#include "entry/run_flags.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
-#include "output/list_sink.h"
+#include "output/report_routing.h"
+#include "output/report_row.h"
+#include "output/run_flags.h"
 #include "report_format.h"
 #include "resource.h"
 #include "smart_device.h"
@@ -89,10 +90,7 @@ void ReportAttributeTable(UINT headingId, const AttributeRows &list)
         ReportText(&g_Context, LoadLocalString(list.count > 0 ? IDS_ATTR_HEADER : IDS_CLASS_EMPTY));
     }
     for (int i = 0; i < list.count; ++i) {
-        if (bListReport)
-            ReportText(&g_Context, list.rows[i]);
-        if (bHtmlReport)
-            HtmlTableRow(&g_Context, list.rows[i]);
+        ReportRowLine(list.rows[i]);
     }
     if (bHtmlReport && list.count > 0)
         HtmlTableEnd(&g_Context);

@@ -8,10 +8,10 @@
 #include <string.h>
 
 #include "capability_decision.h"
-#include "entry/run_flags.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
-#include "output/list_sink.h"
+#include "output/report_row.h"
+#include "output/run_flags.h"
 #include "report_format.h"
 #include "resource.h"
 #include "strings/local_strings.h"
@@ -27,10 +27,7 @@ void ReportCapabilityBit(int drive, bool set, UINT setId, UINT clearId, const ch
 {
     char line[REPORT_LINE_SIZE];
     CopyReportLine(line, sizeof line, LoadLocalString(set ? setId : clearId));
-    if (bHtmlReport)
-        HtmlTableRow(&g_Context, line);
-    if (bListReport)
-        ReportText(&g_Context, line);
+    ReportRowLine(line);
     if (bIniReport) {
         char key[KEY_NAME_SIZE];
         FormatKeyName(key, keyFormat, drive);

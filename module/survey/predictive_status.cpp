@@ -5,10 +5,10 @@
 
 #include <string.h>
 
-#include "entry/run_flags.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
-#include "output/list_sink.h"
+#include "output/report_row.h"
+#include "output/run_flags.h"
 #include "report_format.h"
 #include "resource.h"
 #include "smart_device.h"
@@ -39,10 +39,7 @@ void ReportPredictiveStatus(HANDLE device, int drive)
                        LoadLocalString(exceeded ? IDS_PREDICTIVE_FAILURE
                                                 : IDS_NO_PREDICTIVE_FAILURE));
         bSmartDataFound = TRUE;
-        if (bHtmlReport)
-            HtmlTableRow(&g_Context, line);
-        if (bListReport)
-            ReportText(&g_Context, line);
+        ReportRowLine(line);
         if (bIniReport) {
             char key[KEY_NAME_SIZE];
             FormatKeyName(key, "bDrive%i_PredictiveFailures", drive);

@@ -6,10 +6,10 @@
 #include "survey.h"
 
 #include "driver_seam.h"
-#include "entry/run_flags.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
-#include "output/list_sink.h"
+#include "output/report_routing.h"
+#include "output/run_flags.h"
 #include "resource.h"
 #include "smart_request.h"
 #include "strings/local_strings.h"

@@ -3,9 +3,10 @@
 #include "survey_sinks.h"
 
 #include "capability_decision.h"
-#include "entry/run_flags.h"
 #include "output/html_writer.h"
-#include "output/list_sink.h"
+#include "output/report_routing.h"
+#include "output/report_row.h"
+#include "output/run_flags.h"
 #include "resource.h"
 #include "strings/local_strings.h"
 #include "survey.h"
@@ -34,16 +35,9 @@ void FormatInterfaceLines(InterfaceLines *lines)
 
 void ReportInterfaceLines(const InterfaceLines &lines)
 {
-    if (bHtmlReport) {
-        HtmlTableRow(&g_Context, lines.version);
-        HtmlTableRow(&g_Context, lines.identify);
-        HtmlTableRow(&g_Context, lines.commandSet);
-    }
-    if (bListReport) {
-        ReportText(&g_Context, lines.version);
-        ReportText(&g_Context, lines.identify);
-        ReportText(&g_Context, lines.commandSet);
-    }
+    ReportRowLine(lines.version);
+    ReportRowLine(lines.identify);
+    ReportRowLine(lines.commandSet);
 }
 
 void OpenLineSection(UINT headingId)

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/run_flags.h"
+#include "output/run_flags.h"
 #include "survey/driver_seam.h"
 #include "survey/survey.h"
 

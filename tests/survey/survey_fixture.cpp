@@ -1,9 +1,9 @@
 /* survey_fixture.cpp - in-process survey runs against the simulated driver. */
 #include "survey_fixture.h"
 
-#include "entry/run_flags.h"
-#include "output/module_context.h"
 #include "marker_markup.h"
+#include "output/module_context.h"
+#include "output/run_flags.h"
 #include "output_files.h"
 #include "strings/local_strings.h"
 #include "survey/survey.h"
