@@ -17,7 +17,6 @@
 #include "report_format.h"
 #include "resource.h"
 #include "smart_device.h"
-#include "smart_request.h"
 #include "strings/local_strings.h"
 #include "strings/platform.h"
 #include "survey_sinks.h"
@@ -31,18 +30,6 @@ struct AttributeRows {
     int count;
     char rows[SMART_ATTRIBUTE_SLOTS][REPORT_LINE_SIZE];
 };
-
-/* One SMART READ THRESHOLDS or SMART READ DATA request. On Windows 9x the
- * request announces the 512-byte sector; on the NT family the reply block
- * announces it instead. */
-BOOL ReadSector(HANDLE device, uint8_t feature, int drive, int isNT, SENDCMDOUTPARAMS *reply)
-{
-    SENDCMDINPARAMS request;
-    BuildSmartRequest(&request, feature, isNT, drive, isNT ? 0 : SMART_SECTOR_SIZE);
-    memset(reply, 0, sizeof *reply);
-    reply->cBufferSize = isNT ? SMART_SECTOR_SIZE : 0;
-    return SendSmartRequest(device, SMART_RCV_DRIVE_DATA, &request, reply, sizeof *reply);
-}
 
 void ReportReceiveFailure(void)
 {
@@ -103,7 +90,7 @@ void ReportAttributes(HANDLE device, int drive)
     const int isNT = IsWindowsNT();
     SENDCMDOUTPARAMS reply;
 
-    if (!ReadSector(device, SMART_READ_THRESHOLDS, drive, isNT, &reply))
+    if (!ReadSmartSector(device, SMART_READ_THRESHOLDS, drive, isNT, &reply))
         return;
     if (reply.DriverStatus.bDriverError != 0) {
         ReportReceiveFailure();
@@ -112,7 +99,7 @@ void ReportAttributes(HANDLE device, int drive)
     uint8_t thresholds[SMART_SECTOR_SIZE];
     memcpy(thresholds, reply.bBuffer, sizeof thresholds);
 
-    if (!ReadSector(device, SMART_READ_DATA, drive, isNT, &reply)) {
+    if (!ReadSmartSector(device, SMART_READ_DATA, drive, isNT, &reply)) {
         ReportReceiveFailure();
         return;
     }

@@ -14,6 +14,7 @@
 #include "output/run_flags.h"
 #include "report_format.h"
 #include "resource.h"
+#include "smart_device.h"
 #include "strings/local_strings.h"
 #include "strings/platform.h"
 #include "survey_sinks.h"

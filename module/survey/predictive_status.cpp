@@ -3,8 +3,6 @@
  * registers the drive leaves behind. */
 #include "survey.h"
 
-#include <string.h>
-
 #include "output/html_writer.h"
 #include "output/ini_results.h"
 #include "output/report_row.h"
@@ -12,19 +10,14 @@
 #include "report_format.h"
 #include "resource.h"
 #include "smart_device.h"
-#include "smart_request.h"
 #include "status_decision.h"
 #include "strings/local_strings.h"
-#include "strings/platform.h"
 #include "survey_sinks.h"
 
 void ReportPredictiveStatus(HANDLE device, int drive)
 {
-    SENDCMDINPARAMS request;
     SENDCMDOUTREGS reply;
-    BuildSmartRequest(&request, SMART_RETURN_STATUS, IsWindowsNT(), drive, 0);
-    memset(&reply, 0, sizeof reply);
-    if (!SendSmartRequest(device, SMART_SEND_DRIVE_COMMAND, &request, &reply, sizeof reply))
+    if (!RequestSmartStatus(device, drive, &reply))
         return;
     if (reply.DriverStatus.bDriverError != 0)
         return;

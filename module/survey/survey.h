@@ -12,7 +12,6 @@ extern BOOL bSmartDataFound;                 /* SMART data obtained for the curr
 #define SETTINGS_INI_NAME "TALVIDRA.INI"
 
 void SurveyDrives(void);
-BOOL ReadSmartData(HANDLE device, SENDCMDINPARAMS *request, SENDCMDOUTPARAMS *reply, int drive);
 
 void ReportCapabilities(HANDLE device, int drive);
 void ReportPredictiveStatus(HANDLE device, int drive);

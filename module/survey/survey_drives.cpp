@@ -5,12 +5,13 @@
  * answers at all. */
 #include "survey.h"
 
-#include "driver_seam.h"
+#include "driver/driver_seam.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
 #include "output/report_routing.h"
 #include "output/run_flags.h"
 #include "resource.h"
+#include "smart_device.h"
 #include "smart_request.h"
 #include "strings/local_strings.h"
 #include "strings/platform.h"
@@ -22,14 +23,6 @@ enum { DEVICE_NAME_SIZE = 52, DRIVE_HEADING_LEVEL = 2, NOTICE_HEADING_LEVEL = 4,
 
 const char kNtDeviceFormat[] = "\\\\.\\PhysicalDrive%i";
 const char kSmartVxdName[] = "\\\\.\\smartvsd";
-
-BOOL RequestSmartVersion(HANDLE device)
-{
-    ZeroMemory(&SmartVersionInfo, sizeof SmartVersionInfo);
-    DWORD returned = 0;
-    return DriverIoControl(device, SMART_GET_VERSION, NULL, 0, &SmartVersionInfo,
-                           sizeof SmartVersionInfo, &returned);
-}
 
 /* Windows 9x: the version and interface lines of the one SMART device,
  * under the detection heading the report run has written. The HTML table
@@ -132,7 +125,7 @@ void SurveyDrives(void)
         if (device == INVALID_HANDLE_VALUE)
             break;
 
-        if (RequestSmartVersion(device)) {
+        if (RequestSmartVersion(device, &SmartVersionInfo)) {
             noSmartDevice = false;
             if (isNT) {
                 SurveyDrive(device, n);

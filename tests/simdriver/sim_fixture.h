@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "survey/driver_seam.h"
+#include "driver/driver_seam.h"
 #include "test_host.h"
 #include "survey/smart_blocks.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "output/run_flags.h"
-#include "survey/driver_seam.h"
+#include "driver/driver_seam.h"
 #include "survey/survey.h"
 
 namespace {
