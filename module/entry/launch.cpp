@@ -15,6 +15,7 @@
 #include "resource.h"
 #include "strings/local_strings.h"
 #include "window/main_window.h"
+#include "window/window_proc.h"
 
 LaunchValues launchValues;
 

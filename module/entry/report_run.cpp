@@ -9,7 +9,7 @@
 #include "resource.h"
 #include "strings/local_strings.h"
 #include "strings/platform.h"
-#include "survey/survey.h"
+#include "survey/survey_drives.h"
 
 namespace {
 

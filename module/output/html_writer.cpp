@@ -22,8 +22,16 @@ enum {
     SNIPPET_SIZE = 200,   /* a snippet holds at most 199 characters */
     KEY_SIZE = 16,        /* "EndHeading7", or a line number "%i" */
     HTML_ROW_CELLS = 20,  /* the last cell keeps the rest of a longer row */
-    LAST_HEADING_LEVEL = 7
+    LAST_HEADING_LEVEL = 7,
+    ROW_BUFFER_SIZE = 2048,
+    HEADER_COLUMNS = 10,
+    HEADER_COLUMN_SIZE = 80
 };
+
+/* Work buffers of one table heading or row (static: the report path does
+ * not allocate). */
+char szRowBuffer[ROW_BUFFER_SIZE];
+char szColumns[HEADER_COLUMNS][HEADER_COLUMN_SIZE];
 
 /* value receives SNIPPET_SIZE bytes: the key's value, or "" when the file,
  * the section or the key is missing. */
@@ -34,6 +42,8 @@ void ReadMarkup(const ModuleContext *ctx, const char *section, const char *key, 
 }
 
 } // namespace
+
+LONG nHtmlTables;
 
 int AppendToOutputFile(ModuleContext *ctx, const char *text)
 {

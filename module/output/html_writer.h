@@ -10,6 +10,8 @@ enum { HTML_BLOCK_FOOTER = -1, HTML_BLOCK_HEADER = 0 };
 
 #define MARKUP_INI_NAME "BRMRW32H.INI"
 
+extern LONG nHtmlTables; /* HTML tables opened and not yet closed */
+
 int AppendToOutputFile(ModuleContext *ctx, const char *text);
 int HtmlWriteCode(ModuleContext *ctx, const char *key);
 int HtmlWriteSection(ModuleContext *ctx, const char *section);

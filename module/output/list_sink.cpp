@@ -15,6 +15,8 @@ enum {
 
 } // namespace
 
+BOOL bListFull;
+
 int ListAppendText(ModuleContext *ctx, const char *text)
 {
     if (bListFull)

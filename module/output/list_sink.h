@@ -7,6 +7,9 @@
 
 #include "module_context.h"
 
+/* The text list is out of space: appends do nothing until it is cleared. */
+extern BOOL bListFull;
+
 int ListAppendText(ModuleContext *ctx, const char *text);
 int ReportClear(ModuleContext *ctx);
 /* tabStops: entries ended by 0; at most the first 20 are used. */

@@ -4,7 +4,7 @@
  * attribute present (advisory or pre-failure, online or offline, passed or
  * failed), writes the result keys during the walk, and then the two tables,
  * design life first, and the closing note. */
-#include "survey.h"
+#include "attribute_report.h"
 
 #include <string.h>
 
@@ -42,21 +42,23 @@ void WriteAttributeKeys(int drive, const SmartAttribute &a, const char *method,
                         const char *status)
 {
     char key[KEY_NAME_SIZE];
-    FormatKeyName(key, "dwDrive%i_Atr%i_AtrID", drive, a.id);
+    FormatKeyName(key, sizeof key, "dwDrive%i_Atr%i_AtrID", drive, a.id);
     WriteResultFlag(key, a.id);
-    FormatKeyName(key, "szDrive%i_Atr%i_UpdMeth", drive, a.id);
+    FormatKeyName(key, sizeof key, "szDrive%i_Atr%i_UpdMeth", drive, a.id);
     WriteResultString(key, method);
-    FormatKeyName(key, "dwDrive%i_Atr%i_Value", drive, a.id);
+    FormatKeyName(key, sizeof key, "dwDrive%i_Atr%i_Value", drive, a.id);
     WriteResultFlag(key, a.value);
-    FormatKeyName(key, "dwDrive%i_Atr%i_Threshold", drive, a.id);
+    FormatKeyName(key, sizeof key, "dwDrive%i_Atr%i_Threshold", drive, a.id);
     WriteResultFlag(key, a.threshold);
-    FormatKeyName(key, "szDrive%i_Atr%i_Status", drive, a.id);
+    FormatKeyName(key, sizeof key, "szDrive%i_Atr%i_Status", drive, a.id);
     WriteResultString(key, status);
-    FormatKeyName(key, a.preFailure ? "bDrive%i_Atr%i_ExcdgDesLife" : "bDrive%i_Atr%i_PredDataLoss",
+    FormatKeyName(key, sizeof key,
+                  a.preFailure ? "bDrive%i_Atr%i_ExcdgDesLife" : "bDrive%i_Atr%i_PredDataLoss",
                   drive, a.id);
     WriteResultFlag(key, a.failed ? 1 : 0);
     if (a.failed) {
-        FormatKeyName(key, a.preFailure ? "bDrive%i_ExcdgDesLife" : "bDrive%i_PredictingDataLoss",
+        FormatKeyName(key, sizeof key,
+                      a.preFailure ? "bDrive%i_ExcdgDesLife" : "bDrive%i_PredictingDataLoss",
                       drive);
         WriteResultFlag(key, 1);
     }

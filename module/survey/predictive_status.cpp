@@ -1,7 +1,7 @@
 /* predictive_status.cpp - ReportPredictiveStatus: the drive's own verdict on
  * its attributes, asked with SMART RETURN STATUS and read from the cylinder
  * registers the drive leaves behind. */
-#include "survey.h"
+#include "predictive_status.h"
 
 #include "output/html_writer.h"
 #include "output/ini_results.h"
@@ -35,7 +35,7 @@ void ReportPredictiveStatus(HANDLE device, int drive)
         ReportRowLine(line);
         if (bIniReport) {
             char key[KEY_NAME_SIZE];
-            FormatKeyName(key, "bDrive%i_PredictiveFailures", drive);
+            FormatKeyName(key, sizeof key, "bDrive%i_PredictiveFailures", drive);
             WriteResultFlag(key, exceeded ? 1 : 0);
         }
     }

@@ -7,7 +7,6 @@
 #include "driver/driver_seam.h"
 #include "smart_request.h"
 #include "strings/platform.h"
-#include "survey.h"
 
 GETVERSIONINPARAMS SmartVersionInfo;
 BOOL bSmartDataFound;

@@ -9,6 +9,9 @@
 
 #include "smart_blocks.h"
 
+extern GETVERSIONINPARAMS SmartVersionInfo; /* reply of the device opened last */
+extern BOOL bSmartDataFound;                 /* SMART data obtained for the current drive */
+
 /* SMART_GET_VERSION (no input block); reply is cleared first. */
 BOOL RequestSmartVersion(HANDLE device, GETVERSIONINPARAMS *reply);
 

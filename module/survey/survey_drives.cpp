@@ -3,13 +3,16 @@
  * driver on Windows 9x), finds the drives behind them and runs the three
  * per-drive steps for each; explains the likely causes when no device
  * answers at all. */
-#include "survey.h"
+#include "survey_drives.h"
 
 #include "driver/driver_seam.h"
+#include "attribute_report.h"
+#include "capabilities.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
 #include "output/report_routing.h"
 #include "output/run_flags.h"
+#include "predictive_status.h"
 #include "resource.h"
 #include "smart_device.h"
 #include "smart_request.h"
@@ -67,7 +70,7 @@ void SurveyDrive(HANDLE device, int drive)
         ReportAttributes(device, drive);
 
     char key[KEY_NAME_SIZE];
-    FormatKeyName(key, "bDrive%i_SmartInfoAvailable", drive);
+    FormatKeyName(key, sizeof key, "bDrive%i_SmartInfoAvailable", drive);
     if (!bSmartDataFound) {
         if (bListReport)
             ReportText(&g_Context, LoadLocalString(IDS_NO_SMART_INFO));

@@ -8,8 +8,8 @@
 #include "output/report_row.h"
 #include "output/run_flags.h"
 #include "resource.h"
+#include "smart_device.h"
 #include "strings/local_strings.h"
-#include "survey.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ void OpenLineSection(UINT headingId)
         ReportHeading(&g_Context, LoadLocalString(headingId));
 }
 
-void FormatKeyName(char *key, const char *keyFormat, int drive, int attributeId)
+void FormatKeyName(char *key, size_t size, const char *keyFormat, int drive, int attributeId)
 {
-    wsprintfA(key, keyFormat, drive, attributeId);
+    const int values[2] = {drive, attributeId};
+    FormatReportLine(key, size, keyFormat, values, 2);
 }

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "output/run_flags.h"
 #include "driver/driver_seam.h"
-#include "survey/survey.h"
+#include "output/run_flags.h"
+#include "survey/smart_device.h"
+#include "survey/survey_drives.h"
 
 namespace {
 

@@ -2,11 +2,13 @@
 #include "survey_fixture.h"
 
 #include "marker_markup.h"
+#include "output/html_writer.h"
+#include "output/list_sink.h"
 #include "output/module_context.h"
 #include "output/run_flags.h"
 #include "output_files.h"
 #include "strings/local_strings.h"
-#include "survey/survey.h"
+#include "survey/survey_drives.h"
 
 namespace {
 

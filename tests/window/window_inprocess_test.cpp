@@ -20,6 +20,8 @@
 #include "strings/local_strings.h"
 #include "test_host.h"
 #include "window/main_window.h"
+#include "window/refresh_message.h"
+#include "window/window_proc.h"
 
 namespace {
 
