@@ -1,38 +1,43 @@
 #!/bin/sh
-# check-includes.sh - reads the #include lines of module/ and fails when two
-# units include each other (a unit is a .h and its .cpp) or when the folders
-# of module/ depend on each other in a circle. Prints each finding.
-# Usage: scripts/check-includes.sh [module folder]
-exec python3 - "${1:-$(dirname "$0")/../module}" <<'PY'
+# check-includes.sh - reads the #include lines of the tree and fails when
+#  - two units of module/ include each other, directly or in a longer
+#    circle (a unit is a .h and its .cpp),
+#  - the folders of module/ depend on each other in a circle, or
+#  - a unit of module/, simdriver/, talvptch/ or overridelib/ that reaches
+#    no <windows.h> is missing from its folder's plain_units.cmake (the
+#    native sanitizer build would leave it out), or a listed one reaches it.
+# Prints each finding, or the folder dependencies when all is well.
+# Usage: scripts/check-includes.sh [tree]
+exec python3 - "${1:-$(dirname "$0")/..}" <<'PY'
 import os, re, sys
 
-root = os.path.realpath(sys.argv[1])
-include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
-units, edges = {}, set()
+tree = os.path.realpath(sys.argv[1])
+module = os.path.join(tree, 'module')
+quoted = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+angled = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
+bad = False
 
-def unit_of(path):
-    rel = os.path.relpath(path, root)
-    return os.path.splitext(rel)[0]
+def sources(top):
+    for folder, _, names in os.walk(top):
+        for name in sorted(names):
+            if name.endswith(('.h', '.cpp', '.c')):
+                yield os.path.join(folder, name)
 
-for folder, _, names in os.walk(root):
-    for name in names:
-        if not name.endswith(('.h', '.cpp')):
-            continue
-        path = os.path.join(folder, name)
-        with open(path, encoding='utf-8', errors='replace') as f:
-            text = f.read()
-        for target in include.findall(text):
-            for base in (folder, root):
-                candidate = os.path.realpath(os.path.join(base, target))
-                if os.path.isfile(candidate) and candidate.startswith(root + os.sep):
-                    a, b = unit_of(path), unit_of(candidate)
-                    if a != b:
-                        edges.add((a, b))
-                    break
+def read(path):
+    with open(path, encoding='utf-8', errors='replace') as f:
+        return f.read()
 
-def cycles(graph_edges):
+def resolve(path, target, roots):
+    """The file a quoted include names: beside the includer, else under a root."""
+    for base in [os.path.dirname(path)] + roots:
+        candidate = os.path.realpath(os.path.join(base, target))
+        if os.path.isfile(candidate):
+            return candidate
+    return None
+
+def cycles(edges):
     graph = {}
-    for a, b in graph_edges:
+    for a, b in edges:
         graph.setdefault(a, set()).add(b)
     found, state = [], {}
     def visit(node, trail):
@@ -48,19 +53,63 @@ def cycles(graph_edges):
             visit(node, [node])
     return found
 
-folder_edges = {(a.split(os.sep)[0], b.split(os.sep)[0]) for a, b in edges
-                if os.sep in a and os.sep in b and a.split(os.sep)[0] != b.split(os.sep)[0]}
-bad = 0
+# Units and folders of module/.
+unit = lambda p: os.path.splitext(os.path.relpath(p, module))[0]
+edges = set()
+for path in sources(module):
+    for target in quoted.findall(read(path)):
+        found = resolve(path, target, [module])
+        if found and found.startswith(module + os.sep) and unit(path) != unit(found):
+            edges.add((unit(path), unit(found)))
 for cycle in cycles(edges):
     print('units include each other: ' + ' -> '.join(cycle))
-    bad = 1
-for cycle in cycles(folder_edges):
-    print('folders depend in a circle: ' + ' -> '.join(cycle))
-    bad = 1
+    bad = True
+folders = {(a.split(os.sep)[0], b.split(os.sep)[0]) for a, b in edges
+           if os.sep in a and os.sep in b and a.split(os.sep)[0] != b.split(os.sep)[0]}
+for cycle in cycles(folders):
+    print('folders of module/ depend in a circle: ' + ' -> '.join(cycle))
+    bad = True
+
+# Plain units: reaching <windows.h> through quoted includes, or not.
+roots = [module, os.path.join(module, 'resources')]
+reach = {}
+def reaches_windows(path, seen=()):
+    if path in reach:
+        return reach[path]
+    text = read(path)
+    result = 'windows.h' in angled.findall(text)
+    for target in quoted.findall(text):
+        found = resolve(path, target, roots + [os.path.dirname(path)])
+        if not result and found and found not in seen and found.endswith('.h'):
+            result = reaches_windows(found, seen + (path,))
+    reach[path] = result
+    return result
+
+for owner in ('module', 'simdriver', 'talvptch', 'overridelib'):
+    top = os.path.join(tree, owner)
+    listing = os.path.join(top, 'plain_units.cmake')
+    listed = {os.path.realpath(os.path.join(top, name)) for name in
+              re.findall(r'\$\{CMAKE_CURRENT_LIST_DIR\}/(\S+\.cpp)', read(listing))}
+    for path in sources(top):
+        if not path.endswith('.cpp'):
+            continue
+        rel = os.path.relpath(path, tree)
+        win = reaches_windows(os.path.realpath(path))
+        if win and os.path.realpath(path) in listed:
+            print('%s is in %s/plain_units.cmake but reaches <windows.h>' % (rel, owner))
+            bad = True
+        elif not win and os.path.realpath(path) not in listed:
+            print('%s reaches no <windows.h>: list it in %s/plain_units.cmake' % (rel, owner))
+            bad = True
+    for path in sorted(listed):
+        if not os.path.isfile(path):
+            print('%s/plain_units.cmake lists %s, which does not exist'
+                  % (owner, os.path.relpath(path, tree)))
+            bad = True
+
 if not bad:
-    order = sorted({f for e in folder_edges for f in e})
-    for f in order:
-        deps = sorted(b for a, b in folder_edges if a == f)
-        print('%s -> %s' % (f, ', '.join(deps) if deps else '(none)'))
-sys.exit(bad)
+    for f in sorted({f for e in folders for f in e}):
+        deps = sorted(b for a, b in folders if a == f)
+        print('module/%s -> %s' % (f, ', '.join(deps) if deps else '(none)'))
+sys.exit(1 if bad else 0)
 PY
