@@ -71,9 +71,9 @@ void SurveyTest::TearDown()
     ResetRun();
 }
 
-void SurveyTest::Machine(const std::string &driveSet)
+::testing::AssertionResult SurveyTest::Machine(const std::string &driveSet)
 {
-    ASSERT_TRUE(WriteWholeFile(folder_ + "\\DRIVES.INI", driveSet));
+    return WriteWholeFile(folder_ + "\\DRIVES.INI", driveSet);
 }
 
 void SurveyTest::HideAttributes(const char *value)
