@@ -1,6 +1,6 @@
 /* real_driver.cpp - the driver seam of the shipped program: the disk
  * driver's SMART interface and the platform family, straight from the system. */
-#include "survey/driver_seam.h"
+#include "driver/driver_seam.h"
 
 HANDLE DriverCreateFile(LPCSTR name, DWORD access, DWORD share, DWORD disposition)
 {

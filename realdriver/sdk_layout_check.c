@@ -20,6 +20,6 @@
 static_assert(sizeof(SENDCMDOUTPARAMS) == offsetof(SENDCMDOUTPARAMS, bBuffer) + 1,
               "SDK sector reply: header and one data byte");
 
-/* The save dialog (window/save_copy_about.cpp) is given the description as
+/* The save dialog (window/window_commands.cpp) is given the description as
  * every 32-bit Windows knows it: the fields up to lpTemplateName, 76 bytes. */
 static_assert(OPENFILENAME_SIZE_VERSION_400A == 76, "SDK save dialog description of 76 bytes");

@@ -20,7 +20,7 @@
  * but names its bad values once, even when the file has changed since. It
  * remembers the last CHECKED_FILES_MAX paths; a path it has forgotten is
  * checked again. */
-#include "survey/driver_seam.h"
+#include "driver/driver_seam.h"
 
 #include "drive_set_check.h"
 #include "handle_table.h"

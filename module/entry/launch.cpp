@@ -9,12 +9,13 @@
 #include "launch.h"
 
 #include "output/module_context.h"
+#include "output/run_flags.h"
 #include "output_lock.h"
 #include "report_run.h"
 #include "resource.h"
-#include "run_flags.h"
 #include "strings/local_strings.h"
 #include "window/main_window.h"
+#include "window/window_proc.h"
 
 LaunchValues launchValues;
 

@@ -4,11 +4,12 @@
 
 #include "output/html_writer.h"
 #include "output/list_sink.h"
+#include "output/report_routing.h"
+#include "output/run_flags.h"
 #include "resource.h"
-#include "run_flags.h"
 #include "strings/local_strings.h"
 #include "strings/platform.h"
-#include "survey/survey.h"
+#include "survey/survey_drives.h"
 
 namespace {
 

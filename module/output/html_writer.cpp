@@ -8,7 +8,6 @@
 #include "html_writer.h"
 
 #include "html_cells.h"
-#include "list_sink.h"
 #include "strings/platform.h"
 
 namespace {
@@ -23,8 +22,16 @@ enum {
     SNIPPET_SIZE = 200,   /* a snippet holds at most 199 characters */
     KEY_SIZE = 16,        /* "EndHeading7", or a line number "%i" */
     HTML_ROW_CELLS = 20,  /* the last cell keeps the rest of a longer row */
-    LAST_HEADING_LEVEL = 7
+    LAST_HEADING_LEVEL = 7,
+    ROW_BUFFER_SIZE = 2048,
+    HEADER_COLUMNS = 10,
+    HEADER_COLUMN_SIZE = 80
 };
+
+/* Work buffers of one table heading or row (static: the report path does
+ * not allocate). */
+char szRowBuffer[ROW_BUFFER_SIZE];
+char szColumns[HEADER_COLUMNS][HEADER_COLUMN_SIZE];
 
 /* value receives SNIPPET_SIZE bytes: the key's value, or "" when the file,
  * the section or the key is missing. */
@@ -35,6 +42,8 @@ void ReadMarkup(const ModuleContext *ctx, const char *section, const char *key, 
 }
 
 } // namespace
+
+LONG nHtmlTables;
 
 int AppendToOutputFile(ModuleContext *ctx, const char *text)
 {
@@ -88,13 +97,8 @@ void HtmlHeadingClose(ModuleContext *ctx, int level)
     AppendToOutputFile(ctx, level == 1 ? kTitleSeparator : kLineEnd);
 }
 
-int ReportHtmlBlock(ModuleContext *ctx, const char *text, int kind)
+int HtmlWriteBlock(ModuleContext *ctx, const char *text, int kind)
 {
-    if (!ctx->bFileOutput) {
-        if (kind == HTML_BLOCK_HEADER || kind == HTML_BLOCK_FOOTER)
-            return 1;
-        return ReportHeading(ctx, text);
-    }
     if (kind == HTML_BLOCK_HEADER) {
         HtmlWriteSection(ctx, kHeaderSection);
     } else if (kind == HTML_BLOCK_FOOTER) {

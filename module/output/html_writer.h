@@ -5,15 +5,19 @@
 
 #include "module_context.h"
 
-/* Kinds of ReportHtmlBlock besides the heading levels 1..7. */
+/* Kinds of HtmlWriteBlock besides the heading levels 1..7. */
 enum { HTML_BLOCK_FOOTER = -1, HTML_BLOCK_HEADER = 0 };
 
 #define MARKUP_INI_NAME "BRMRW32H.INI"
 
+extern LONG nHtmlTables; /* HTML tables opened and not yet closed */
+
 int AppendToOutputFile(ModuleContext *ctx, const char *text);
 int HtmlWriteCode(ModuleContext *ctx, const char *key);
 int HtmlWriteSection(ModuleContext *ctx, const char *section);
-int ReportHtmlBlock(ModuleContext *ctx, const char *text, int kind);
+/* The page header, the page footer, or text as a heading of level kind
+ * (a level out of 1..6 is 7). */
+int HtmlWriteBlock(ModuleContext *ctx, const char *text, int kind);
 int HtmlTableOpen(ModuleContext *ctx, int n, const char *const *headers);
 int HtmlTableBegin(ModuleContext *ctx, int n, const char *const *headers);
 /* second may be NULL: no second heading line. */
@@ -25,8 +29,7 @@ int HtmlTableEnd(ModuleContext *ctx);
 
 /* The snippet that opens a heading of level 1..7, and the one that closes
  * it followed by the line end ("\r\n<hr>\r\n<br>\r\n" after level 1).
- * ReportHtmlBlock writes its headings with them; ReportHeading too, when it
- * writes a long heading in pieces. */
+ * The report routing writes its headings with them (report_routing.h). */
 void HtmlHeadingOpen(ModuleContext *ctx, int level);
 void HtmlHeadingClose(ModuleContext *ctx, int level);
 

@@ -1,41 +1,21 @@
 /* list_sink.cpp - the text list: report text appended to the end of a
  * multi-line edit control, our own window's or the host suite's, plus its
- * headings, tab stops and repaint freezing. With bFileOutput set the text
- * entry points hand their text to the HTML writer instead and the purely
- * visual operations do nothing. */
+ * clearing, tab stops and repaint freezing. With bFileOutput set the
+ * purely visual operations do nothing. */
 #include "list_sink.h"
 
-#include "entry/run_flags.h"
-#include "html_writer.h"
+#include "run_flags.h"
 
 namespace {
 
 enum {
-    HEADING_SIZE = 256,  /* work buffer of one heading piece, terminator included */
     MAX_TAB_STOPS = 20,
     NUMBER_SIZE = 12     /* "%i" of any 32-bit value */
 };
 
-/* Copies the longest run of whole characters of text that fits piece
- * (HEADING_SIZE bytes), in capitals; returns where the rest of text starts.
- * Pieces end between characters, so a double-byte character is never cut. */
-const char *TakeHeadingPiece(char *piece, const char *text)
-{
-    const char *end = text;
-    while (*end) {
-        const char *next = CharNextA(end);
-        if (next - text > HEADING_SIZE - 1)
-            break;
-        end = next;
-    }
-    const DWORD length = (DWORD)(end - text);
-    CopyMemory(piece, text, length);
-    piece[length] = '\0';
-    CharUpperBuffA(piece, length);
-    return end;
-}
-
 } // namespace
+
+BOOL bListFull;
 
 int ListAppendText(ModuleContext *ctx, const char *text)
 {
@@ -48,13 +28,6 @@ int ListAppendText(ModuleContext *ctx, const char *text)
     return 0;
 }
 
-int ReportText(ModuleContext *ctx, const char *text)
-{
-    if (ctx->bFileOutput)
-        return AppendToOutputFile(ctx, text);
-    return ListAppendText(ctx, text);
-}
-
 int ReportClear(ModuleContext *ctx)
 {
     if (ctx->bFileOutput)
@@ -62,30 +35,6 @@ int ReportClear(ModuleContext *ctx)
     SetFocus(ctx->hwndList);
     SendMessageA(ctx->hwndList, WM_SETTEXT, 0, (LPARAM)"");
     bListFull = 0;
-    return 0;
-}
-
-/* A heading in capitals: in the list on a line of its own followed by a
- * blank line, in the HTML file as a level-1 heading. A heading longer than
- * the work buffer is written in consecutive pieces, so none of it is lost. */
-int ReportHeading(ModuleContext *ctx, const char *text)
-{
-    const bool file = ctx->bFileOutput != 0;
-    int (*write)(ModuleContext *, const char *) = file ? AppendToOutputFile : ListAppendText;
-    if (file)
-        HtmlHeadingOpen(ctx, 1);
-    else
-        ListAppendText(ctx, "\r\n");
-    const char *rest = text ? text : "";
-    do {
-        char piece[HEADING_SIZE];
-        rest = TakeHeadingPiece(piece, rest);
-        write(ctx, piece);
-    } while (*rest);
-    if (file)
-        HtmlHeadingClose(ctx, 1);
-    else
-        ListAppendText(ctx, "\r\n\r\n");
     return 0;
 }
 
@@ -121,13 +70,13 @@ int ReportTabStops(ModuleContext *ctx, const int *tabStops)
     SendMessageA(ctx->hwndList, EM_SETTABSTOPS, (WPARAM)count, (LPARAM)converted);
 
     if (dwLaunchFlags & LF_ECHO_TABSTOPS) {
-        ReportText(ctx, "{TABSTOPS=");
+        ListAppendText(ctx, "{TABSTOPS=");
         for (int i = 0; i < count; ++i) {
             char number[NUMBER_SIZE];
             if (i > 0)
-                ReportText(ctx, ", ");
+                ListAppendText(ctx, ", ");
             wsprintfA(number, "%i", tabStops[i]);
-            ReportText(ctx, number);
+            ListAppendText(ctx, number);
         }
         ListAppendText(ctx, "}\r\n");
     }

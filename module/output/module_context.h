@@ -1,9 +1,9 @@
-/* module_context.h - the module's one central record and the module-wide
- * values of the report sinks.
+/* module_context.h - the module's one central record.
  *
  * There is exactly one ModuleContext, in static storage and zero at process
  * start; the launch and the window code fill it, the sinks read it to decide
- * where each piece of report text goes.
+ * where each piece of report text goes. The state of one sink lives in that
+ * sink's own file.
  */
 #ifndef TALVIDRA_MODULE_CONTEXT_H
 #define TALVIDRA_MODULE_CONTEXT_H
@@ -34,13 +34,5 @@ struct ModuleContext {
 };
 
 extern ModuleContext g_Context;
-
-/* Sink state outside the record. */
-extern BOOL bListFull;          /* the text list is out of space */
-extern LONG nHtmlTables;        /* HTML tables opened and not yet closed */
-
-enum { ROW_BUFFER_SIZE = 2048, HEADER_COLUMNS = 10, HEADER_COLUMN_SIZE = 80 };
-extern char szRowBuffer[ROW_BUFFER_SIZE];
-extern char szColumns[HEADER_COLUMNS][HEADER_COLUMN_SIZE];
 
 #endif

@@ -3,7 +3,7 @@
 #include "platform.h"
 
 #include "path_rules.h"
-#include "survey/driver_seam.h"
+#include "driver/driver_seam.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
  * attribute present (advisory or pre-failure, online or offline, passed or
  * failed), writes the result keys during the walk, and then the two tables,
  * design life first, and the closing note. */
-#include "survey.h"
+#include "attribute_report.h"
 
 #include <string.h>
 
 #include "attribute_walk.h"
-#include "entry/run_flags.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
-#include "output/list_sink.h"
+#include "output/report_routing.h"
+#include "output/report_row.h"
+#include "output/run_flags.h"
 #include "report_format.h"
 #include "resource.h"
 #include "smart_device.h"
-#include "smart_request.h"
 #include "strings/local_strings.h"
 #include "strings/platform.h"
 #include "survey_sinks.h"
@@ -31,18 +31,6 @@ struct AttributeRows {
     char rows[SMART_ATTRIBUTE_SLOTS][REPORT_LINE_SIZE];
 };
 
-/* One SMART READ THRESHOLDS or SMART READ DATA request. On Windows 9x the
- * request announces the 512-byte sector; on the NT family the reply block
- * announces it instead. */
-BOOL ReadSector(HANDLE device, uint8_t feature, int drive, int isNT, SENDCMDOUTPARAMS *reply)
-{
-    SENDCMDINPARAMS request;
-    BuildSmartRequest(&request, feature, isNT, drive, isNT ? 0 : SMART_SECTOR_SIZE);
-    memset(reply, 0, sizeof *reply);
-    reply->cBufferSize = isNT ? SMART_SECTOR_SIZE : 0;
-    return SendSmartRequest(device, SMART_RCV_DRIVE_DATA, &request, reply, sizeof *reply);
-}
-
 void ReportReceiveFailure(void)
 {
     if (bListReport)
@@ -54,21 +42,23 @@ void WriteAttributeKeys(int drive, const SmartAttribute &a, const char *method,
                         const char *status)
 {
     char key[KEY_NAME_SIZE];
-    FormatKeyName(key, "dwDrive%i_Atr%i_AtrID", drive, a.id);
+    FormatKeyName(key, sizeof key, "dwDrive%i_Atr%i_AtrID", drive, a.id);
     WriteResultFlag(key, a.id);
-    FormatKeyName(key, "szDrive%i_Atr%i_UpdMeth", drive, a.id);
+    FormatKeyName(key, sizeof key, "szDrive%i_Atr%i_UpdMeth", drive, a.id);
     WriteResultString(key, method);
-    FormatKeyName(key, "dwDrive%i_Atr%i_Value", drive, a.id);
+    FormatKeyName(key, sizeof key, "dwDrive%i_Atr%i_Value", drive, a.id);
     WriteResultFlag(key, a.value);
-    FormatKeyName(key, "dwDrive%i_Atr%i_Threshold", drive, a.id);
+    FormatKeyName(key, sizeof key, "dwDrive%i_Atr%i_Threshold", drive, a.id);
     WriteResultFlag(key, a.threshold);
-    FormatKeyName(key, "szDrive%i_Atr%i_Status", drive, a.id);
+    FormatKeyName(key, sizeof key, "szDrive%i_Atr%i_Status", drive, a.id);
     WriteResultString(key, status);
-    FormatKeyName(key, a.preFailure ? "bDrive%i_Atr%i_ExcdgDesLife" : "bDrive%i_Atr%i_PredDataLoss",
+    FormatKeyName(key, sizeof key,
+                  a.preFailure ? "bDrive%i_Atr%i_ExcdgDesLife" : "bDrive%i_Atr%i_PredDataLoss",
                   drive, a.id);
     WriteResultFlag(key, a.failed ? 1 : 0);
     if (a.failed) {
-        FormatKeyName(key, a.preFailure ? "bDrive%i_ExcdgDesLife" : "bDrive%i_PredictingDataLoss",
+        FormatKeyName(key, sizeof key,
+                      a.preFailure ? "bDrive%i_ExcdgDesLife" : "bDrive%i_PredictingDataLoss",
                       drive);
         WriteResultFlag(key, 1);
     }
@@ -89,10 +79,7 @@ void ReportAttributeTable(UINT headingId, const AttributeRows &list)
         ReportText(&g_Context, LoadLocalString(list.count > 0 ? IDS_ATTR_HEADER : IDS_CLASS_EMPTY));
     }
     for (int i = 0; i < list.count; ++i) {
-        if (bListReport)
-            ReportText(&g_Context, list.rows[i]);
-        if (bHtmlReport)
-            HtmlTableRow(&g_Context, list.rows[i]);
+        ReportRowLine(list.rows[i]);
     }
     if (bHtmlReport && list.count > 0)
         HtmlTableEnd(&g_Context);
@@ -105,7 +92,7 @@ void ReportAttributes(HANDLE device, int drive)
     const int isNT = IsWindowsNT();
     SENDCMDOUTPARAMS reply;
 
-    if (!ReadSector(device, SMART_READ_THRESHOLDS, drive, isNT, &reply))
+    if (!ReadSmartSector(device, SMART_READ_THRESHOLDS, drive, isNT, &reply))
         return;
     if (reply.DriverStatus.bDriverError != 0) {
         ReportReceiveFailure();
@@ -114,7 +101,7 @@ void ReportAttributes(HANDLE device, int drive)
     uint8_t thresholds[SMART_SECTOR_SIZE];
     memcpy(thresholds, reply.bBuffer, sizeof thresholds);
 
-    if (!ReadSector(device, SMART_READ_DATA, drive, isNT, &reply)) {
+    if (!ReadSmartSector(device, SMART_READ_DATA, drive, isNT, &reply)) {
         ReportReceiveFailure();
         return;
     }

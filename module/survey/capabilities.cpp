@@ -3,17 +3,18 @@
  * survey reports them once for the whole device), and whether the drive
  * implements off-line data collection and self-test (byte 367 of its SMART
  * data sector). */
-#include "survey.h"
+#include "capabilities.h"
 
 #include <string.h>
 
 #include "capability_decision.h"
-#include "entry/run_flags.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
-#include "output/list_sink.h"
+#include "output/report_row.h"
+#include "output/run_flags.h"
 #include "report_format.h"
 #include "resource.h"
+#include "smart_device.h"
 #include "strings/local_strings.h"
 #include "strings/platform.h"
 #include "survey_sinks.h"
@@ -27,13 +28,10 @@ void ReportCapabilityBit(int drive, bool set, UINT setId, UINT clearId, const ch
 {
     char line[REPORT_LINE_SIZE];
     CopyReportLine(line, sizeof line, LoadLocalString(set ? setId : clearId));
-    if (bHtmlReport)
-        HtmlTableRow(&g_Context, line);
-    if (bListReport)
-        ReportText(&g_Context, line);
+    ReportRowLine(line);
     if (bIniReport) {
         char key[KEY_NAME_SIZE];
-        FormatKeyName(key, keyFormat, drive);
+        FormatKeyName(key, sizeof key, keyFormat, drive);
         WriteResultFlag(key, set ? 1 : 0);
     }
 }
@@ -48,12 +46,12 @@ void ReportDriveInterface(int drive)
         char key[KEY_NAME_SIZE];
         char value[VERSION_VALUE_SIZE];
         const int version[2] = {SmartVersionInfo.bVersion, SmartVersionInfo.bRevision};
-        FormatKeyName(key, "szDrv%i_SMARTVersion", drive);
+        FormatKeyName(key, sizeof key, "szDrv%i_SMARTVersion", drive);
         FormatReportLine(value, sizeof value, "%i.%i", version, 2);
         WriteResultString(key, value);
-        FormatKeyName(key, "bDrv%i_SuppsSMARTIdentComnd", drive);
+        FormatKeyName(key, sizeof key, "bDrv%i_SuppsSMARTIdentComnd", drive);
         WriteResultFlag(key, lines.identifySupported ? 1 : 0);
-        FormatKeyName(key, "bDrv%i_SuppsSMARTComndSet", drive);
+        FormatKeyName(key, sizeof key, "bDrv%i_SuppsSMARTComndSet", drive);
         WriteResultFlag(key, lines.commandSetSupported ? 1 : 0);
     }
 }

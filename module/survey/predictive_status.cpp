@@ -1,30 +1,23 @@
 /* predictive_status.cpp - ReportPredictiveStatus: the drive's own verdict on
  * its attributes, asked with SMART RETURN STATUS and read from the cylinder
  * registers the drive leaves behind. */
-#include "survey.h"
+#include "predictive_status.h"
 
-#include <string.h>
-
-#include "entry/run_flags.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
-#include "output/list_sink.h"
+#include "output/report_row.h"
+#include "output/run_flags.h"
 #include "report_format.h"
 #include "resource.h"
 #include "smart_device.h"
-#include "smart_request.h"
 #include "status_decision.h"
 #include "strings/local_strings.h"
-#include "strings/platform.h"
 #include "survey_sinks.h"
 
 void ReportPredictiveStatus(HANDLE device, int drive)
 {
-    SENDCMDINPARAMS request;
     SENDCMDOUTREGS reply;
-    BuildSmartRequest(&request, SMART_RETURN_STATUS, IsWindowsNT(), drive, 0);
-    memset(&reply, 0, sizeof reply);
-    if (!SendSmartRequest(device, SMART_SEND_DRIVE_COMMAND, &request, &reply, sizeof reply))
+    if (!RequestSmartStatus(device, drive, &reply))
         return;
     if (reply.DriverStatus.bDriverError != 0)
         return;
@@ -39,13 +32,10 @@ void ReportPredictiveStatus(HANDLE device, int drive)
                        LoadLocalString(exceeded ? IDS_PREDICTIVE_FAILURE
                                                 : IDS_NO_PREDICTIVE_FAILURE));
         bSmartDataFound = TRUE;
-        if (bHtmlReport)
-            HtmlTableRow(&g_Context, line);
-        if (bListReport)
-            ReportText(&g_Context, line);
+        ReportRowLine(line);
         if (bIniReport) {
             char key[KEY_NAME_SIZE];
-            FormatKeyName(key, "bDrive%i_PredictiveFailures", drive);
+            FormatKeyName(key, sizeof key, "bDrive%i_PredictiveFailures", drive);
             WriteResultFlag(key, exceeded ? 1 : 0);
         }
     }

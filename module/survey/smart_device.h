@@ -1,5 +1,7 @@
-/* smart_device.h - sending one SMART request block to an open device, for
- * the per-drive steps of the survey. */
+/* smart_device.h - the SMART requests of the survey, one typed helper per
+ * request: each fills its request block, sends it to the open device through
+ * the driver seam with the size of its own reply block, and returns the
+ * driver's success value; the driver's status bytes are not looked at. */
 #ifndef TALVIDRA_SMART_DEVICE_H
 #define TALVIDRA_SMART_DEVICE_H
 
@@ -7,10 +9,22 @@
 
 #include "smart_blocks.h"
 
-/* Sends the request block (input length 32, without its data byte) with
- * controlCode and reply as the output block of replyLength bytes. Result:
- * the driver's success value; the driver's status bytes are not looked at. */
-BOOL SendSmartRequest(HANDLE device, DWORD controlCode, SENDCMDINPARAMS *request, void *reply,
-                      DWORD replyLength);
+extern GETVERSIONINPARAMS SmartVersionInfo; /* reply of the device opened last */
+extern BOOL bSmartDataFound;                 /* SMART data obtained for the current drive */
+
+/* SMART_GET_VERSION (no input block); reply is cleared first. */
+BOOL RequestSmartVersion(HANDLE device, GETVERSIONINPARAMS *reply);
+
+/* SMART READ DATA for the capability step: request is filled here and
+ * announces the 512-byte sector on both platform families. */
+BOOL ReadSmartData(HANDLE device, SENDCMDINPARAMS *request, SENDCMDOUTPARAMS *reply, int drive);
+
+/* SMART READ THRESHOLDS or SMART READ DATA (feature) for the attribute
+ * step; reply is cleared first. On Windows 9x (isNT 0) the request
+ * announces the 512-byte sector; on the NT family the reply block does. */
+BOOL ReadSmartSector(HANDLE device, uint8_t feature, int drive, int isNT, SENDCMDOUTPARAMS *reply);
+
+/* SMART RETURN STATUS; reply is cleared first. */
+BOOL RequestSmartStatus(HANDLE device, int drive, SENDCMDOUTREGS *reply);
 
 #endif

@@ -3,14 +3,18 @@
  * driver on Windows 9x), finds the drives behind them and runs the three
  * per-drive steps for each; explains the likely causes when no device
  * answers at all. */
-#include "survey.h"
+#include "survey_drives.h"
 
-#include "driver_seam.h"
-#include "entry/run_flags.h"
+#include "driver/driver_seam.h"
+#include "attribute_report.h"
+#include "capabilities.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
-#include "output/list_sink.h"
+#include "output/report_routing.h"
+#include "output/run_flags.h"
+#include "predictive_status.h"
 #include "resource.h"
+#include "smart_device.h"
 #include "smart_request.h"
 #include "strings/local_strings.h"
 #include "strings/platform.h"
@@ -22,14 +26,6 @@ enum { DEVICE_NAME_SIZE = 52, DRIVE_HEADING_LEVEL = 2, NOTICE_HEADING_LEVEL = 4,
 
 const char kNtDeviceFormat[] = "\\\\.\\PhysicalDrive%i";
 const char kSmartVxdName[] = "\\\\.\\smartvsd";
-
-BOOL RequestSmartVersion(HANDLE device)
-{
-    ZeroMemory(&SmartVersionInfo, sizeof SmartVersionInfo);
-    DWORD returned = 0;
-    return DriverIoControl(device, SMART_GET_VERSION, NULL, 0, &SmartVersionInfo,
-                           sizeof SmartVersionInfo, &returned);
-}
 
 /* Windows 9x: the version and interface lines of the one SMART device,
  * under the detection heading the report run has written. The HTML table
@@ -74,7 +70,7 @@ void SurveyDrive(HANDLE device, int drive)
         ReportAttributes(device, drive);
 
     char key[KEY_NAME_SIZE];
-    FormatKeyName(key, "bDrive%i_SmartInfoAvailable", drive);
+    FormatKeyName(key, sizeof key, "bDrive%i_SmartInfoAvailable", drive);
     if (!bSmartDataFound) {
         if (bListReport)
             ReportText(&g_Context, LoadLocalString(IDS_NO_SMART_INFO));
@@ -132,7 +128,7 @@ void SurveyDrives(void)
         if (device == INVALID_HANDLE_VALUE)
             break;
 
-        if (RequestSmartVersion(device)) {
+        if (RequestSmartVersion(device, &SmartVersionInfo)) {
             noSmartDevice = false;
             if (isNT) {
                 SurveyDrive(device, n);

@@ -3,12 +3,13 @@
 #include "survey_sinks.h"
 
 #include "capability_decision.h"
-#include "entry/run_flags.h"
 #include "output/html_writer.h"
-#include "output/list_sink.h"
+#include "output/report_routing.h"
+#include "output/report_row.h"
+#include "output/run_flags.h"
 #include "resource.h"
+#include "smart_device.h"
 #include "strings/local_strings.h"
-#include "survey.h"
 
 namespace {
 
@@ -34,16 +35,9 @@ void FormatInterfaceLines(InterfaceLines *lines)
 
 void ReportInterfaceLines(const InterfaceLines &lines)
 {
-    if (bHtmlReport) {
-        HtmlTableRow(&g_Context, lines.version);
-        HtmlTableRow(&g_Context, lines.identify);
-        HtmlTableRow(&g_Context, lines.commandSet);
-    }
-    if (bListReport) {
-        ReportText(&g_Context, lines.version);
-        ReportText(&g_Context, lines.identify);
-        ReportText(&g_Context, lines.commandSet);
-    }
+    ReportRowLine(lines.version);
+    ReportRowLine(lines.identify);
+    ReportRowLine(lines.commandSet);
 }
 
 void OpenLineSection(UINT headingId)
@@ -56,7 +50,8 @@ void OpenLineSection(UINT headingId)
         ReportHeading(&g_Context, LoadLocalString(headingId));
 }
 
-void FormatKeyName(char *key, const char *keyFormat, int drive, int attributeId)
+void FormatKeyName(char *key, size_t size, const char *keyFormat, int drive, int attributeId)
 {
-    wsprintfA(key, keyFormat, drive, attributeId);
+    const int values[2] = {drive, attributeId};
+    FormatReportLine(key, size, keyFormat, values, 2);
 }

@@ -29,8 +29,9 @@ void ReportInterfaceLines(const InterfaceLines &lines);
 void OpenLineSection(UINT headingId);
 
 /* The key name of keyFormat with the drive index and, for attribute keys,
- * the attribute ID. The formats are the module's own; the longest with two
- * 11-character numbers needs well under KEY_NAME_SIZE characters. */
-void FormatKeyName(char *key, const char *keyFormat, int drive, int attributeId = 0);
+ * the attribute ID, in key of size bytes (cut to fit, as every report line).
+ * The formats are the module's own; the longest with two 11-character
+ * numbers needs well under KEY_NAME_SIZE characters. */
+void FormatKeyName(char *key, size_t size, const char *keyFormat, int drive, int attributeId = 0);
 
 #endif

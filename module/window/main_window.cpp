@@ -6,6 +6,7 @@
 #include "main_window.h"
 
 #include "list_window.h"
+#include "refresh_message.h"
 #include "resource.h"
 #include "strings/local_strings.h"
 #include "window_layout.h"

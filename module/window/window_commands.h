@@ -4,7 +4,7 @@
 #ifndef TALVIDRA_WINDOW_COMMANDS_H
 #define TALVIDRA_WINDOW_COMMANDS_H
 
-#include "../output/module_context.h"
+#include "output/module_context.h"
 
 /* The longest list text Save As writes; a longer one is refused (code 4). */
 enum { MAX_SAVED_LENGTH = 0xFFFF };

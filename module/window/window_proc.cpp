@@ -3,9 +3,11 @@
  *
  * WndProc is the exported class procedure; it hands every message, with the
  * module's one record, to MainWindowProc. */
-#include "main_window.h"
+#include "window_proc.h"
 
+#include "main_window.h"
 #include "output/list_sink.h"
+#include "refresh_message.h"
 #include "resource.h"
 #include "window_commands.h"
 

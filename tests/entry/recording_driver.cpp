@@ -1,7 +1,7 @@
 // recording_driver.cpp - the recording driver seam (see recording_driver.h).
 #include "recording_driver.h"
 
-#include "survey/driver_seam.h"
+#include "driver/driver_seam.h"
 
 RecordingDriver recordingDriver;
 

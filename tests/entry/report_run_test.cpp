@@ -7,8 +7,8 @@
 #include <string>
 
 #include "entry/report_run.h"
-#include "entry/run_flags.h"
 #include "output/module_context.h"
+#include "output/run_flags.h"
 #include "output_files.h"
 #include "recording_driver.h"
 #include "strings/local_strings.h"

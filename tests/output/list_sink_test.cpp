@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "entry/run_flags.h"
 #include "output/html_writer.h"
 #include "output/list_sink.h"
 #include "output/module_context.h"
+#include "output/report_routing.h"
+#include "output/run_flags.h"
 #include "output_files.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "output/html_writer.h"
-#include "output/list_sink.h"
 #include "output/module_context.h"
+#include "output/report_routing.h"
 #include "output_files.h"
 
 namespace {

@@ -23,7 +23,7 @@ protected:
         if (device == INVALID_HANDLE_VALUE)
             return -1;
         const IoResult reply = Version(device);
-        Close(device);
+        EXPECT_TRUE(Close(device));
         return reply.ok ? reply.out[0] : -2;
     }
 
@@ -34,7 +34,7 @@ protected:
         EXPECT_NE(INVALID_HANDLE_VALUE, device);
         const IoResult data = Command(device, SMART_READ_DATA, 0, 0);
         const IoResult limits = Command(device, SMART_READ_THRESHOLDS, 0, 0);
-        Close(device);
+        EXPECT_TRUE(Close(device));
         std::vector<uint8_t> entries;
         for (const IoResult *reply : {&data, &limits}) {
             for (size_t i = 0; i < 24; ++i)
@@ -59,7 +59,7 @@ TEST_F(DriveSetFile, BadNumbersTakeTheDefault)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
-        WriteDriveSet(std::string("[PhysicalDrive0]\nVersion=") + c.value + "\n");
+        ASSERT_TRUE(WriteDriveSet(std::string("[PhysicalDrive0]\nVersion=") + c.value + "\n"));
         EXPECT_EQ(c.version, DeviceVersion());
     }
 }
@@ -75,7 +75,7 @@ TEST_F(DriveSetFile, WideNumbersAreBoundedToTheirField)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
-        WriteDriveSet(std::string("[PhysicalDrive0]\nCapabilities=") + c.value + "\n");
+        ASSERT_TRUE(WriteDriveSet(std::string("[PhysicalDrive0]\nCapabilities=") + c.value + "\n"));
         HANDLE device = Open("\\\\.\\PhysicalDrive0");
         ASSERT_NE(INVALID_HANDLE_VALUE, device);
         const IoResult reply = Version(device);
@@ -83,7 +83,7 @@ TEST_F(DriveSetFile, WideNumbersAreBoundedToTheirField)
         uint32_t capabilities;
         memcpy(&capabilities, reply.out.data() + 4, sizeof capabilities);
         EXPECT_EQ(c.capabilities, capabilities);
-        Close(device);
+        EXPECT_TRUE(Close(device));
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(DriveSetFile, AttrLinesFillTheWholeEntry)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
-        WriteDriveSet(std::string("[PhysicalDrive0]\nAttr0=") + c.line + "\nAttr1=7 0x0032 8 9 10\n");
+        ASSERT_TRUE(WriteDriveSet(std::string("[PhysicalDrive0]\nAttr0=") + c.line + "\nAttr1=7 0x0032 8 9 10\n"));
         std::vector<uint8_t> expected = c.data;
         expected.insert(expected.end(), slot1Data.begin(), slot1Data.end());
         expected.insert(expected.end(), c.limit.begin(), c.limit.end());
@@ -172,44 +172,44 @@ TEST_F(DriveSetFile, IniSyntax)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        WriteDriveSet(c.text);
+        ASSERT_TRUE(WriteDriveSet(c.text));
         EXPECT_EQ(c.version, DeviceVersion());
     }
 }
 
 TEST_F(DriveSetFile, IsReadAfreshOnEveryCall)
 {
-    WriteDriveSet("[PhysicalDrive0]\nVersion=3\nReadData=ok\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\nVersion=3\nReadData=ok\n"));
     HANDLE device = Open("\\\\.\\PhysicalDrive0");
     ASSERT_NE(INVALID_HANDLE_VALUE, device);
     EXPECT_EQ(3, Version(device).out[0]);
 
-    WriteDriveSet("[PhysicalDrive0]\nVersion=4\nReadData=fail\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\nVersion=4\nReadData=fail\n"));
     EXPECT_EQ(4, Version(device).out[0]);
     EXPECT_FALSE(Command(device, SMART_READ_DATA, 0, 0).ok);
 
     // The device left the drive set while open.
-    WriteDriveSet("[PhysicalDrive1]\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive1]\n"));
     const IoResult gone = Version(device);
     EXPECT_FALSE(gone.ok);
     EXPECT_EQ((DWORD)ERROR_NOT_READY, gone.error);
 
     // ... or the machine changed family.
-    WriteDriveSet("[Machine]\nFamily=9x\n[PhysicalDrive0]\n[smartvsd]\n");
+    ASSERT_TRUE(WriteDriveSet("[Machine]\nFamily=9x\n[PhysicalDrive0]\n[smartvsd]\n"));
     EXPECT_EQ((DWORD)ERROR_NOT_READY, Version(device).error);
 
-    WriteDriveSet("[PhysicalDrive0]\nVersion=5\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\nVersion=5\n"));
     EXPECT_EQ(5, Version(device).out[0]);
     DeleteFileA(drivesPath_.c_str());
     EXPECT_EQ((DWORD)ERROR_NOT_READY, Version(device).error);
     // The handle stays open until it is closed.
-    Close(device);
+    EXPECT_TRUE(Close(device));
 }
 
 TEST_F(DriveSetFile, OnlyTheFirstQuarterMegabyteIsRead)
 {
     const std::string filler(300 * 1024, ';');
-    WriteDriveSet("[PhysicalDrive0]\nVersion=3\n" + filler + "\n[PhysicalDrive1]\nVersion=4\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\nVersion=3\n" + filler + "\n[PhysicalDrive1]\nVersion=4\n"));
     EXPECT_EQ(3, DeviceVersion());
     EXPECT_EQ(-1, DeviceVersion("\\\\.\\PhysicalDrive1"));
 }
@@ -231,7 +231,7 @@ TEST_F(DriveSetFile, WithoutTheVariableDrivesIniBesideTheProgramCounts)
     EXPECT_EQ(42, DeviceVersion());
 
     // A named file wins, even one that does not exist.
-    WriteDriveSet("[PhysicalDrive0]\nVersion=7\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\nVersion=7\n"));
     SetEnvironmentVariableA("TALVIDRA_DRIVES", drivesPath_.c_str());
     EXPECT_EQ(7, DeviceVersion());
     DeleteFileA(drivesPath_.c_str());

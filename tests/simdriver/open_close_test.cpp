@@ -38,18 +38,20 @@ TEST_F(SimDriverTest, OpensOnlyTheDevicesOfTheDriveSet)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " in " << (c.driveSet ? c.driveSet : "(none)"));
-        if (c.driveSet)
-            WriteDriveSet(c.driveSet);
-        else
+        if (c.driveSet) {
+            ASSERT_TRUE(WriteDriveSet(c.driveSet));
+        } else {
             DeleteFileA(drivesPath_.c_str());
+        }
         SetLastError(0xBAD);
         HANDLE device = Open(c.name);
         const DWORD error = GetLastError();
         if (c.error == 0) {
             EXPECT_NE(INVALID_HANDLE_VALUE, device);
             EXPECT_NE(nullptr, device);
-            if (device != INVALID_HANDLE_VALUE)
-                Close(device);
+            if (device != INVALID_HANDLE_VALUE) {
+                EXPECT_TRUE(Close(device));
+            }
         } else {
             EXPECT_EQ(INVALID_HANDLE_VALUE, device);
             EXPECT_EQ(c.error, error);
@@ -59,14 +61,14 @@ TEST_F(SimDriverTest, OpensOnlyTheDevicesOfTheDriveSet)
 
 TEST_F(SimDriverTest, NullNameIsNoDevice)
 {
-    WriteDriveSet(NT_TWO_DRIVES);
+    ASSERT_TRUE(WriteDriveSet(NT_TWO_DRIVES));
     EXPECT_EQ(INVALID_HANDLE_VALUE, Open(NULL));
     EXPECT_EQ((DWORD)ERROR_FILE_NOT_FOUND, GetLastError());
 }
 
 TEST_F(SimDriverTest, HandlesAreDistinctAndEachServesItsDevice)
 {
-    WriteDriveSet("[PhysicalDrive0]\nVersion=10\n[PhysicalDrive1]\nVersion=11\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\nVersion=10\n[PhysicalDrive1]\nVersion=11\n"));
     HANDLE first = Open("\\\\.\\PhysicalDrive0");
     HANDLE second = Open("\\\\.\\PhysicalDrive1");
     HANDLE again = Open("\\\\.\\PhysicalDrive0");
@@ -79,17 +81,17 @@ TEST_F(SimDriverTest, HandlesAreDistinctAndEachServesItsDevice)
 
     EXPECT_EQ(10, Version(first).out[0]);
     EXPECT_EQ(11, Version(second).out[0]);
-    Close(first);
+    EXPECT_TRUE(Close(first));
     EXPECT_EQ(10, Version(again).out[0]);
     EXPECT_EQ(11, Version(second).out[0]);
 }
 
 TEST_F(SimDriverTest, UnknownAndClosedHandlesAreRefused)
 {
-    WriteDriveSet(NT_TWO_DRIVES);
+    ASSERT_TRUE(WriteDriveSet(NT_TWO_DRIVES));
     HANDLE device = Open("\\\\.\\PhysicalDrive0");
     ASSERT_NE(INVALID_HANDLE_VALUE, device);
-    Close(device);
+    EXPECT_TRUE(Close(device));
 
     for (HANDLE stranger : {device, INVALID_HANDLE_VALUE, (HANDLE)NULL, (HANDLE)0x44}) {
         SCOPED_TRACE(testing::Message() << stranger);
@@ -106,7 +108,7 @@ TEST_F(SimDriverTest, UnknownAndClosedHandlesAreRefused)
 
 TEST_F(SimDriverTest, OpenHandlesAreBounded)
 {
-    WriteDriveSet(NT_TWO_DRIVES);
+    ASSERT_TRUE(WriteDriveSet(NT_TWO_DRIVES));
     std::vector<HANDLE> handles;
     for (;;) {
         HANDLE device = Open("\\\\.\\PhysicalDrive0");
@@ -117,7 +119,7 @@ TEST_F(SimDriverTest, OpenHandlesAreBounded)
     }
     EXPECT_EQ((DWORD)ERROR_TOO_MANY_OPEN_FILES, GetLastError());
     EXPECT_GE(handles.size(), 8u);
-    Close(handles[3]);
+    EXPECT_TRUE(Close(handles[3]));
     HANDLE reopened = Open("\\\\.\\PhysicalDrive0");
     ASSERT_NE(INVALID_HANDLE_VALUE, reopened);
     EXPECT_TRUE(Version(reopened).ok);
@@ -142,10 +144,11 @@ TEST_F(SimDriverTest, FamilyComesFromTheMachineSection)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.driveSet ? c.driveSet : "(no file)");
-        if (c.driveSet)
-            WriteDriveSet(c.driveSet);
-        else
+        if (c.driveSet) {
+            ASSERT_TRUE(WriteDriveSet(c.driveSet));
+        } else {
             DeleteFileA(drivesPath_.c_str());
+        }
         OSVERSIONINFOA info;
         memset(&info, 0xCC, sizeof info);
         info.dwOSVersionInfoSize = sizeof info;
@@ -165,7 +168,7 @@ TEST_F(SimDriverTest, FamilyComesFromTheMachineSection)
 
 TEST_F(SimDriverTest, VersionCallChecksTheStructureSize)
 {
-    WriteDriveSet("[Machine]\nFamily=9x\n");
+    ASSERT_TRUE(WriteDriveSet("[Machine]\nFamily=9x\n"));
     // The basic structure in a larger buffer: nothing behind it is written.
     unsigned char buffer[sizeof(OSVERSIONINFOEXA) + 16];
     memset(buffer, 0xCC, sizeof buffer);

@@ -46,7 +46,7 @@ TEST_F(SimDriverTest, VersionReplyCarriesTheDeviceKeys)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keys);
-        WriteDriveSet(std::string("[PhysicalDrive0]\n") + c.keys);
+        ASSERT_TRUE(WriteDriveSet(std::string("[PhysicalDrive0]\n") + c.keys));
         HANDLE device = Open("\\\\.\\PhysicalDrive0");
         ASSERT_NE(INVALID_HANDLE_VALUE, device);
         const IoResult reply = Version(device);
@@ -61,13 +61,13 @@ TEST_F(SimDriverTest, VersionReplyCarriesTheDeviceKeys)
         EXPECT_EQ(c.capabilities, version.fCapabilities);
         for (uint32_t word : version.dwReserved)
             EXPECT_EQ(0u, word);
-        Close(device);
+        EXPECT_TRUE(Close(device));
     }
 }
 
 TEST_F(SimDriverTest, GetVersionZeroRefusesTheVersionOnly)
 {
-    WriteDriveSet("[PhysicalDrive0]\nGetVersion=0\nAttr0=9 0x32 98 97 0\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\nGetVersion=0\nAttr0=9 0x32 98 97 0\n"));
     HANDLE device = Open("\\\\.\\PhysicalDrive0");
     ASSERT_NE(INVALID_HANDLE_VALUE, device);
     const IoResult version = Version(device);
@@ -81,12 +81,12 @@ TEST_F(SimDriverTest, GetVersionZeroRefusesTheVersionOnly)
 
 TEST_F(SimDriverTest, SectorsAreBuiltFromAttrAndOfflineCapability)
 {
-    WriteDriveSet("[PhysicalDrive0]\n"
-                  "Attr0=5 0x0033 100 99 36\n"
-                  "Attr2=194 0x0022 40 30 0 0x2D00120028\n"
-                  "Attr29=0xC7 0x100B 200 199 0xFF 17\n"
-                  "Attr30=1 1 1 1 1\n"
-                  "OfflineCapability=0x5B\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\n"
+                              "Attr0=5 0x0033 100 99 36\n"
+                              "Attr2=194 0x0022 40 30 0 0x2D00120028\n"
+                              "Attr29=0xC7 0x100B 200 199 0xFF 17\n"
+                              "Attr30=1 1 1 1 1\n"
+                              "OfflineCapability=0x5B\n"));
     HANDLE device = Open("\\\\.\\PhysicalDrive0");
     ASSERT_NE(INVALID_HANDLE_VALUE, device);
 
@@ -169,8 +169,8 @@ TEST_F(SimDriverTest, WholeSectorsReplaceTheAttrKeysOnlyWhenWellFormed)
         for (const char *key : {"DataSector", "ThresholdSector"}) {
             SCOPED_TRACE(key);
             const bool data = key[0] == 'D';
-            WriteDriveSet(std::string("[PhysicalDrive0]\nAttr0=12 0x32 90 80 20\nOfflineCapability=0x11\n") +
-                          key + "=" + c.sector + "\n");
+            ASSERT_TRUE(WriteDriveSet(std::string("[PhysicalDrive0]\nAttr0=12 0x32 90 80 20\nOfflineCapability=0x11\n") +
+                                      key + "=" + c.sector + "\n"));
             HANDLE device = Open("\\\\.\\PhysicalDrive0");
             ASSERT_NE(INVALID_HANDLE_VALUE, device);
             const IoResult withKey = Command(device, data ? SMART_READ_DATA : SMART_READ_THRESHOLDS, 0, 0);
@@ -182,7 +182,7 @@ TEST_F(SimDriverTest, WholeSectorsReplaceTheAttrKeysOnlyWhenWellFormed)
             // The other sector still comes from the Attr keys.
             EXPECT_EQ(HexOf(data ? limitsFromAttr : fromAttr, 512, false),
                       HexOf(Sector(other), 512, false));
-            Close(device);
+            EXPECT_TRUE(Close(device));
         }
     }
 }
@@ -199,8 +199,8 @@ TEST_F(SimDriverTest, ReturnStatusRepliesWithTheStatusRegisters)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.status ? c.status : "(no key)");
-        WriteDriveSet(std::string("[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x08\n[Position3]\n") +
-                      (c.status ? std::string("Status=") + c.status + "\n" : ""));
+        ASSERT_TRUE(WriteDriveSet(std::string("[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x08\n[Position3]\n") +
+                                  (c.status ? std::string("Status=") + c.status + "\n" : "")));
         HANDLE device = Open("\\\\.\\smartvsd");
         ASSERT_NE(INVALID_HANDLE_VALUE, device);
         const IoResult reply = Command(device, SMART_RETURN_STATUS, 3, 0xB0);
@@ -211,7 +211,7 @@ TEST_F(SimDriverTest, ReturnStatusRepliesWithTheStatusRegisters)
         memcpy(&regs, reply.out.data(), sizeof regs);
         EXPECT_EQ(c.low, regs.irDriveRegs.bCylLowReg);
         EXPECT_EQ(c.high, regs.irDriveRegs.bCylHighReg);
-        Close(device);
+        EXPECT_TRUE(Close(device));
     }
 }
 
@@ -236,11 +236,12 @@ TEST_P(FailureModes, EachModeAnswersItsOwnCommand)
             SCOPED_TRACE(testing::Message() << (ninex ? "9x " : "NT ") << target.key << "=" << mode);
             const std::string driveKeys = std::string("Attr0=5 3 100 100 36\nStatus=0xF4 0x2C\n") +
                                           target.key + "=" + mode + "\n";
-            if (ninex)
-                WriteDriveSet("[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x02\n[Position1]\n" +
-                              driveKeys);
-            else
-                WriteDriveSet("[PhysicalDrive0]\n" + driveKeys);
+            if (ninex) {
+                ASSERT_TRUE(WriteDriveSet("[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x02\n[Position1]\n" +
+                                          driveKeys));
+            } else {
+                ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\n" + driveKeys));
+            }
             HANDLE device = Open(ninex ? "\\\\.\\smartvsd" : "\\\\.\\PhysicalDrive0");
             ASSERT_NE(INVALID_HANDLE_VALUE, device);
             const std::string chosen = mode;
@@ -270,7 +271,7 @@ TEST_P(FailureModes, EachModeAnswersItsOwnCommand)
                     }
                 }
             }
-            Close(device);
+            EXPECT_TRUE(Close(device));
         }
     }
 }
@@ -285,10 +286,10 @@ INSTANTIATE_TEST_SUITE_P(ThreeCommands, FailureModes,
 
 TEST_F(SimDriverTest, NinexDrivesAreDescribedByTheirPositions)
 {
-    WriteDriveSet("[Machine]\nFamily=9x\n"
-                  "[smartvsd]\nIDEDeviceMap=0x07\nReadData=fail\nAttr0=1 0 1 1 1\n"
-                  "[Position0]\nAttr0=10 0 100 100 10\n"
-                  "[Position2]\nAttr0=12 0 100 100 12\nStatus=0xF4 0x2C\n");
+    ASSERT_TRUE(WriteDriveSet("[Machine]\nFamily=9x\n"
+                              "[smartvsd]\nIDEDeviceMap=0x07\nReadData=fail\nAttr0=1 0 1 1 1\n"
+                              "[Position0]\nAttr0=10 0 100 100 10\n"
+                              "[Position2]\nAttr0=12 0 100 100 12\nStatus=0xF4 0x2C\n"));
     HANDLE device = Open("\\\\.\\smartvsd");
     ASSERT_NE(INVALID_HANDLE_VALUE, device);
     const struct {

@@ -77,7 +77,7 @@ class RequestCheck : public SimDriverTest, public testing::WithParamInterface<Re
 TEST_P(RequestCheck, AnswersGoodBlocksAndRefusesMalformedOnes)
 {
     const RequestCase &c = GetParam();
-    WriteDriveSet(c.family == NT ? NT_DRIVE_SET : NINEX_DRIVE_SET);
+    ASSERT_TRUE(WriteDriveSet(c.family == NT ? NT_DRIVE_SET : NINEX_DRIVE_SET));
     HANDLE device = Open(c.family == NT ? "\\\\.\\PhysicalDrive1" : "\\\\.\\smartvsd");
     ASSERT_NE(INVALID_HANDLE_VALUE, device);
 
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(BothFamilies, RequestCheck, testing::ValuesIn(CASES), C
 
 TEST_F(SimDriverTest, NullInputIsRefusedAndVersionNeedsNoInput)
 {
-    WriteDriveSet(NT_DRIVE_SET);
+    ASSERT_TRUE(WriteDriveSet(NT_DRIVE_SET));
     HANDLE device = Open("\\\\.\\PhysicalDrive1");
     ASSERT_NE(INVALID_HANDLE_VALUE, device);
 
@@ -143,7 +143,7 @@ TEST_F(SimDriverTest, NullInputIsRefusedAndVersionNeedsNoInput)
 
 TEST_F(SimDriverTest, NoBytesReturnedPointerIsTolerated)
 {
-    WriteDriveSet(NT_DRIVE_SET);
+    ASSERT_TRUE(WriteDriveSet(NT_DRIVE_SET));
     HANDLE device = Open("\\\\.\\PhysicalDrive1");
     ASSERT_NE(INVALID_HANDLE_VALUE, device);
     GETVERSIONINPARAMS version;

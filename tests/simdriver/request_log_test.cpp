@@ -18,7 +18,7 @@ const char STATUS_9X1[] = "00000000" "da00004fc2b0b000" "01000000"
 
 TEST_F(SimDriverTest, LogRecordsEveryCallExactly)
 {
-    WriteDriveSet("[PhysicalDrive0]\nReadThresholds=error\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\nReadThresholds=error\n"));
     UseLog();
     HANDLE device = Open("\\\\.\\PhysicalDrive0");
     ASSERT_NE(INVALID_HANDLE_VALUE, device);
@@ -27,7 +27,7 @@ TEST_F(SimDriverTest, LogRecordsEveryCallExactly)
     EXPECT_TRUE(Command(device, SMART_READ_THRESHOLDS, 0, 0).ok); // driver error: still ok
     EXPECT_FALSE(Command(device, SMART_READ_DATA, 1, 0).ok);
     EXPECT_FALSE(Call(device, 0x2D1400, NULL, 0, 0).ok);
-    Close(device);
+    EXPECT_TRUE(Close(device));
     EXPECT_EQ(INVALID_HANDLE_VALUE,
               DriverCreateFile("\\\\.\\PhysicalDrive1", GENERIC_READ, 0, OPEN_EXISTING));
     EXPECT_FALSE(Version(device).ok);
@@ -54,12 +54,12 @@ TEST_F(SimDriverTest, LogRecordsEveryCallExactly)
 
 TEST_F(SimDriverTest, LogShowsTheNameAsOpenedAndNinexBlocks)
 {
-    WriteDriveSet("[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x03\n");
+    ASSERT_TRUE(WriteDriveSet("[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x03\n"));
     UseLog();
     HANDLE device = Open("\\\\.\\SmartVsd");
     ASSERT_NE(INVALID_HANDLE_VALUE, device);
     EXPECT_TRUE(Command(device, SMART_RETURN_STATUS, 1, 0xB0).ok);
-    Close(device);
+    EXPECT_TRUE(Close(device));
     const std::string expected =
         "open \\\\.\\SmartVsd access=0xc0000000 share=0x3 disposition=3 -> ok\r\n"
         "ioctl \\\\.\\SmartVsd 0x7c084 in=32 out=24 " + std::string(STATUS_9X1) + " -> ok\r\n"
@@ -69,7 +69,7 @@ TEST_F(SimDriverTest, LogShowsTheNameAsOpenedAndNinexBlocks)
 
 TEST_F(SimDriverTest, LogLinesStayBounded)
 {
-    WriteDriveSet("[PhysicalDrive0]\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\n"));
     UseLog();
     HANDLE device = Open("\\\\.\\PhysicalDrive0");
     ASSERT_NE(INVALID_HANDLE_VALUE, device);
@@ -104,7 +104,7 @@ TEST_F(SimDriverTest, LogLinesStayBounded)
 
 TEST_F(SimDriverTest, LogIsAppendedAndKeepsTheLastError)
 {
-    WriteDriveSet("[PhysicalDrive0]\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\n"));
     ASSERT_TRUE(testhost::WriteWholeFile(logPath_, "earlier run\r\n"));
     UseLog();
     SetLastError(0);
@@ -122,11 +122,11 @@ TEST_F(SimDriverTest, LogIsAppendedAndKeepsTheLastError)
 
 TEST_F(SimDriverTest, NoLogWithoutTheVariable)
 {
-    WriteDriveSet("[PhysicalDrive0]\n");
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\n"));
     HANDLE device = Open("\\\\.\\PhysicalDrive0");
     ASSERT_NE(INVALID_HANDLE_VALUE, device);
     EXPECT_TRUE(Version(device).ok);
-    Close(device);
+    EXPECT_TRUE(Close(device));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(logPath_.c_str()));
 }
 
@@ -299,7 +299,7 @@ TEST_F(BadLines, AreWrittenOncePerFileBeforeTheCallsLine)
     const std::string closeLine = "close \\\\.\\PhysicalDrive0\r\n";
 
     // Read without a log: nothing is named yet.
-    WriteDriveSet(badFile);
+    ASSERT_TRUE(WriteDriveSet(badFile));
     ReadTheDriveSet();
 
     // The first read with a log names the value; later reads do not, even
@@ -310,8 +310,8 @@ TEST_F(BadLines, AreWrittenOncePerFileBeforeTheCallsLine)
     const IoResult version = Version(device);
     EXPECT_TRUE(version.ok);
     EXPECT_EQ(1, version.out[0]) << "the key acts as if missing";
-    WriteDriveSet(badFile + "Revision=abc\n");
-    Close(device);
+    ASSERT_TRUE(WriteDriveSet(badFile + "Revision=abc\n"));
+    EXPECT_TRUE(Close(device));
     EXPECT_EQ(std::string(badLine) + openLine + "ioctl \\\\.\\PhysicalDrive0 0x74080 in=0 out=24 -> ok\r\n" +
                   closeLine,
               ReadWholeFile(logPath_));

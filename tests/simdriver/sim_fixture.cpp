@@ -43,15 +43,17 @@ HANDLE SimDriverTest::Open(const char *name)
     return device;
 }
 
-void SimDriverTest::Close(HANDLE device)
+::testing::AssertionResult SimDriverTest::Close(HANDLE device)
 {
-    EXPECT_TRUE(DriverCloseHandle(device));
     for (size_t i = 0; i < open_.size(); ++i) {
         if (open_[i] == device) {
             open_.erase(open_.begin() + i);
             break;
         }
     }
+    if (!DriverCloseHandle(device))
+        return ::testing::AssertionFailure() << "DriverCloseHandle(" << device << ") failed";
+    return ::testing::AssertionSuccess();
 }
 
 SENDCMDINPARAMS SimDriverTest::Block(uint8_t feature, uint8_t drive, uint8_t driveHead)

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "survey/driver_seam.h"
+#include "driver/driver_seam.h"
 #include "test_host.h"
 #include "survey/smart_blocks.h"
 
@@ -32,16 +32,16 @@ protected:
     void TearDown() override;
 
     // Writes the drive-set file (the text as it stands, NULs included).
-    void WriteDriveSet(const std::string &text)
+    ::testing::AssertionResult WriteDriveSet(const std::string &text)
     {
-        ASSERT_TRUE(testhost::WriteWholeFile(drivesPath_, text));
+        return testhost::WriteWholeFile(drivesPath_, text);
     }
     // Turns the request log on (into logPath_).
     void UseLog() { SetEnvironmentVariableA("TALVIDRA_DRIVES_LOG", logPath_.c_str()); }
 
     // Opens a device as the survey does; the fixture closes what is left open.
     HANDLE Open(const char *name);
-    void Close(HANDLE device);
+    ::testing::AssertionResult Close(HANDLE device);
 
     // A request block cleared and filled as the survey fills it.
     static SENDCMDINPARAMS Block(uint8_t feature, uint8_t drive, uint8_t driveHead);

@@ -61,7 +61,7 @@ class Enumeration : public SurveyTest, public ::testing::WithParamInterface<Enum
 TEST_P(Enumeration, OpensDevicesAndReportsDrives)
 {
     const EnumerationCase &c = GetParam();
-    Machine(c.driveSet);
+    ASSERT_TRUE(Machine(c.driveSet));
     const std::string list = ListReport();
     EXPECT_EQ(c.opens, OpensAndCloses(RequestLog()));
     EXPECT_EQ(c.drives, DriveHeadings(list)) << list;
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
  * profile writer (Wine's); the survey passes the whole line. */
 TEST_F(SurveyTest, NineXMap00GivesTheThreeVersionLinesAndNothingElse)
 {
-    Machine(NineX("IDEDeviceMap=0x00\r\nVersion=2\r\nRevision=3\r\nCapabilities=0x04\r\n"));
+    ASSERT_TRUE(Machine(NineX("IDEDeviceMap=0x00\r\nVersion=2\r\nRevision=3\r\nCapabilities=0x04\r\n")));
     EXPECT_EQ(" SMART Version 2.3\r\n"
               " Does not support SMART Identify Command\r\n"
               " Supports the SMART Command Set\r\n",
@@ -150,13 +150,13 @@ const char kExplanation[] =
 
 TEST_F(SurveyTest, ExplanationInTheListIsTheTextsAlone)
 {
-    Machine("[Machine]\r\nFamily=9x\r\n");
+    ASSERT_TRUE(Machine("[Machine]\r\nFamily=9x\r\n"));
     EXPECT_EQ(kExplanation, ListReport());
 }
 
 TEST_F(SurveyTest, ExplanationInHtmlHasItsParagraphAndBreakPieces)
 {
-    Machine("");
+    ASSERT_TRUE(Machine(""));
     EXPECT_EQ(" SMART drive information is not available.\r\n\r\n"
               "<p>"
               " Unable to interface with the SMART drives. This can be caused by\r\n"
@@ -177,13 +177,13 @@ TEST_F(SurveyTest, ExplanationInHtmlHasItsParagraphAndBreakPieces)
 
 TEST_F(SurveyTest, ExplanationWritesNoKey)
 {
-    Machine("");
+    ASSERT_TRUE(Machine(""));
     EXPECT_EQ("", IniReport());
 }
 
 TEST_F(SurveyTest, DriveWithoutSmartDataGetsTheNoticeAndKeyZero)
 {
-    Machine(NtDrive(0) + NtDrive(1, ""));
+    ASSERT_TRUE(Machine(NtDrive(0) + NtDrive(1, "")));
     const std::string list = ListReport();
     EXPECT_EQ(1, Occurrences(DriveSection(list, 0), " SMART drive information is not available.\r\n\r\n"))
         << list;
@@ -203,7 +203,7 @@ TEST_F(SurveyTest, DriveWithoutSmartDataGetsTheNoticeAndKeyZero)
 
 TEST_F(SurveyTest, NineXVersionTableIsClosedByTheFirstDriveHeading)
 {
-    Machine(NineX("IDEDeviceMap=0x01\r\nVersion=1\r\nRevision=0\r\nCapabilities=0x05\r\n"));
+    ASSERT_TRUE(Machine(NineX("IDEDeviceMap=0x01\r\nVersion=1\r\nRevision=0\r\nCapabilities=0x05\r\n")));
     const std::string html = HtmlReport();
     EXPECT_EQ(0u, html.find("<table>\r\n"
                             "\r\n<tr>\r\n<td line>SMART Version 1.0\r\n</td>\r\n</tr>\r\n"

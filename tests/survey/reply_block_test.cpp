@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "entry/run_flags.h"
-#include "survey/driver_seam.h"
-#include "survey/survey.h"
+#include "driver/driver_seam.h"
+#include "output/run_flags.h"
+#include "survey/smart_device.h"
+#include "survey/survey_drives.h"
 
 namespace {
 

@@ -48,7 +48,7 @@ void Append(std::vector<std::string> &lines, const std::vector<std::string> &mor
 
 TEST_F(SurveyTest, NtRequestBlocksForDrivesZeroAndOne)
 {
-    Machine("[PhysicalDrive0]\r\n[PhysicalDrive1]\r\n");
+    ASSERT_TRUE(Machine("[PhysicalDrive0]\r\n[PhysicalDrive1]\r\n"));
     IniReport();
 
     const std::string p0 = "\\\\.\\PhysicalDrive0", p1 = "\\\\.\\PhysicalDrive1";
@@ -67,8 +67,8 @@ TEST_F(SurveyTest, NtRequestBlocksForDrivesZeroAndOne)
 
 TEST_F(SurveyTest, NineXRequestBlocksForAllFourPositions)
 {
-    Machine("[Machine]\r\nFamily=9x\r\n[smartvsd]\r\nIDEDeviceMap=0x0F\r\n"
-            "[Position0]\r\n[Position1]\r\n[Position2]\r\n[Position3]\r\n");
+    ASSERT_TRUE(Machine("[Machine]\r\nFamily=9x\r\n[smartvsd]\r\nIDEDeviceMap=0x0F\r\n"
+                        "[Position0]\r\n[Position1]\r\n[Position2]\r\n[Position3]\r\n"));
     IniReport();
 
     const std::string vxd = "\\\\.\\smartvsd";
@@ -86,7 +86,7 @@ TEST_F(SurveyTest, NineXRequestBlocksForAllFourPositions)
 TEST_F(SurveyTest, SpelledOutBlocksOfAnOddNineXPosition)
 {
     /* The same blocks as above, written out once in full for position 3. */
-    Machine("[Machine]\r\nFamily=9x\r\n[smartvsd]\r\nIDEDeviceMap=0x08\r\n[Position3]\r\n");
+    ASSERT_TRUE(Machine("[Machine]\r\nFamily=9x\r\n[smartvsd]\r\nIDEDeviceMap=0x08\r\n[Position3]\r\n"));
     IniReport();
     const std::vector<std::string> log = RequestLog();
     ASSERT_EQ(7u, log.size());
@@ -103,7 +103,7 @@ TEST_F(SurveyTest, SpelledOutBlocksOfAnOddNineXPosition)
 
 TEST_F(SurveyTest, HiddenAttributesSendNoAttributeRequests)
 {
-    Machine("[PhysicalDrive0]\r\n");
+    ASSERT_TRUE(Machine("[PhysicalDrive0]\r\n"));
     HideAttributes("1");
     IniReport();
     const std::vector<std::string> log = RequestLog();

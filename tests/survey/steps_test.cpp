@@ -38,7 +38,7 @@ class Capabilities : public SurveyTest, public ::testing::WithParamInterface<Cap
 TEST_P(Capabilities, LinesAndKeys)
 {
     const CapsCase &c = GetParam();
-    Machine(c.driveSet);
+    ASSERT_TRUE(Machine(c.driveSet));
     EXPECT_EQ(c.section, DriveSection(ListReport(), 0));
     EXPECT_EQ(c.keys, IniReport());
 }
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SurveyTest, CapabilitiesInHtmlAreOneLineTable)
 {
-    Machine(NtCaps("OfflineCapability=0x01\r\n"));
+    ASSERT_TRUE(Machine(NtCaps("OfflineCapability=0x01\r\n")));
     EXPECT_EQ("<h2>Drive 0</h2>\r\n"
               "<h3>SMART Data Collection Capabilities</h3>\r\n"
               "<table>\r\n"
@@ -138,7 +138,7 @@ TEST_F(SurveyTest, CapabilitiesInHtmlAreOneLineTable)
 
 TEST_F(SurveyTest, NineXRefusedReadDataClosesNoTableOfItsOwn)
 {
-    Machine(NineXCaps("ReadData=fail\r\n"));
+    ASSERT_TRUE(Machine(NineXCaps("ReadData=fail\r\n")));
     const std::string html = HtmlReport();
     EXPECT_EQ(1, Occurrences(html, "</table>")) << html; /* the version table only */
     EXPECT_EQ(0, Occurrences(html, "<h3>")) << html;
@@ -159,8 +159,8 @@ class PredictiveStatus : public SurveyTest, public ::testing::WithParamInterface
 TEST_P(PredictiveStatus, RegistersDecideTheVerdict)
 {
     const StatusCase &c = GetParam();
-    Machine(std::string("[PhysicalDrive0]\r\nReadData=fail\r\nReadThresholds=fail\r\n") +
-            c.driveKeys);
+    ASSERT_TRUE(Machine(std::string("[PhysicalDrive0]\r\nReadData=fail\r\nReadThresholds=fail\r\n") +
+                        c.driveKeys));
     EXPECT_EQ(std::string(kCapsHeading) + kNtInterface11 + c.statusPart,
               DriveSection(ListReport(), 0));
     EXPECT_EQ(kNtInterfaceKeys + c.keys, IniReport());
@@ -215,8 +215,8 @@ class AttributeFailure : public SurveyTest,
 TEST_P(AttributeFailure, OnlyTheListHearsOfIt)
 {
     const AttributeFailureCase &c = GetParam();
-    Machine(std::string("[PhysicalDrive0]\r\nReturnStatus=fail\r\nAttr0=5 0x33 100 100 36\r\n") +
-            c.driveKeys);
+    ASSERT_TRUE(Machine(std::string("[PhysicalDrive0]\r\nReturnStatus=fail\r\nAttr0=5 0x33 100 100 36\r\n") +
+                        c.driveKeys));
     const std::string list = ListReport();
     EXPECT_EQ(c.rcvFailedLines, Occurrences(list, kRcvFailed)) << list;
     EXPECT_EQ(0, Occurrences(list, "CHECK ATTRIBUTES")) << list;
@@ -281,7 +281,7 @@ class AttributeTables : public SurveyTest, public ::testing::WithParamInterface<
 TEST_P(AttributeTables, ListAndKeys)
 {
     const TableCase &c = GetParam();
-    Machine(AttributeDrive(c.attributes));
+    ASSERT_TRUE(Machine(AttributeDrive(c.attributes)));
     EXPECT_EQ(c.list, AttributePart(ListReport()));
     EXPECT_EQ(kCapsKeys + c.attributeKeys + "bDrive0_SmartInfoAvailable=1\n", IniReport());
 }
@@ -381,7 +381,7 @@ TEST_F(SurveyTest, AllThirtySlotsOfOneClassFitTheRowList)
     for (int slot = 0; slot < 30; ++slot)
         attributes += "Attr" + std::to_string(slot) + "=" + std::to_string(slot + 1) +
                       " 0x03 200 200 " + std::to_string(slot) + "\r\n";
-    Machine(AttributeDrive(attributes));
+    ASSERT_TRUE(Machine(AttributeDrive(attributes)));
     const std::string list = ListReport();
     EXPECT_EQ(30, Occurrences(list, "\tPassed\t\r\n")) << list;
     EXPECT_NE(std::string::npos, list.find("Normal Operation\t30\t200\t29\tPassed\t\r\n" +
@@ -395,7 +395,7 @@ TEST_F(SurveyTest, EmptySlotZeroDoesNotEndTheWalk)
     for (int slot = 1; slot < 30; ++slot)
         attributes += "Attr" + std::to_string(slot) + "=" + std::to_string(slot + 100) +
                       " 0x02 100 100 0\r\n";
-    Machine(AttributeDrive(attributes));
+    ASSERT_TRUE(Machine(AttributeDrive(attributes)));
     const std::string list = ListReport();
     EXPECT_EQ(29, Occurrences(list, "\tPassed\t\r\n")) << list;
     EXPECT_NE(std::string::npos, list.find("Normal Operation\t101\t100\t0\tPassed\t\r\n"));
@@ -404,7 +404,7 @@ TEST_F(SurveyTest, EmptySlotZeroDoesNotEndTheWalk)
 
 TEST_F(SurveyTest, AttributeTablesInHtml)
 {
-    Machine(AttributeDrive("Attr0=5 0x33 100 100 36\r\nAttr1=7 0x01 40 40 51\r\n"));
+    ASSERT_TRUE(Machine(AttributeDrive("Attr0=5 0x33 100 100 36\r\nAttr1=7 0x01 40 40 51\r\n")));
     const std::string html = HtmlReport();
     const size_t start = html.find("<h3>Check attributes for design life");
     ASSERT_NE(std::string::npos, start) << html;
@@ -425,7 +425,7 @@ TEST_F(SurveyTest, AttributeTablesInHtml)
 
 TEST_F(SurveyTest, NoAttributesInHtmlIsALevelFourNotice)
 {
-    Machine(AttributeDrive(""));
+    ASSERT_TRUE(Machine(AttributeDrive("")));
     const std::string html = HtmlReport();
     EXPECT_NE(std::string::npos,
               html.find("<h4> The drive is enabled for SMART, but there are no diagnostic "
@@ -437,7 +437,7 @@ TEST_F(SurveyTest, NoAttributesInHtmlIsALevelFourNotice)
 TEST_F(SurveyTest, RowsAndTextKeysCarryTheLanguagesWords)
 {
     Language(8);
-    Machine(AttributeDrive("Attr0=5 0x33 100 100 36\r\nAttr1=198 0x10 0 0 0\r\n"));
+    ASSERT_TRUE(Machine(AttributeDrive("Attr0=5 0x33 100 100 36\r\nAttr1=198 0x10 0 0 0\r\n")));
     const std::string list = ListReport();
     EXPECT_NE(std::string::npos, list.find("Normalbetrieb\t5\t100\t36\tBestanden\t\r\n")) << list;
     EXPECT_NE(std::string::npos, list.find("Offline-Betrieb\t198\t0\t0\tNicht bestanden\t\r\n"))
@@ -463,8 +463,8 @@ TEST_P(HideAttributesSetting, SuppressesTheTablesOfEveryDrive)
 {
     const HideCase &c = GetParam();
     HideAttributes(c.value);
-    Machine(AttributeDrive("Attr0=5 0x33 100 100 36\r\n") +
-            "[PhysicalDrive1]\r\nAttr0=9 0x32 92 92 0\r\n");
+    ASSERT_TRUE(Machine(AttributeDrive("Attr0=5 0x33 100 100 36\r\n") +
+                        "[PhysicalDrive1]\r\nAttr0=9 0x32 92 92 0\r\n"));
     const std::string list = ListReport();
     EXPECT_EQ(c.hidden ? 0 : 2, Occurrences(list, "THRESHOLD VALUES ARE THE MINIMUMS")) << list;
     const std::string keys = IniReport();
@@ -498,9 +498,9 @@ TEST_F(SurveyTest, ArbitrarySectorsAndRepliesGiveABoundedReport)
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         const std::string data = HexSector(seed), thresholds = HexSector(seed * 7919u);
-        Machine("[PhysicalDrive0]\r\nVersion=255\r\nRevision=255\r\nCapabilities=0xFFFFFFFF\r\n"
-                "Status=0x" + data.substr(0, 2) + " 0x" + data.substr(2, 2) + "\r\n" +
-                "DataSector=" + data + "\r\nThresholdSector=" + thresholds + "\r\n");
+        ASSERT_TRUE(Machine("[PhysicalDrive0]\r\nVersion=255\r\nRevision=255\r\nCapabilities=0xFFFFFFFF\r\n"
+                            "Status=0x" + data.substr(0, 2) + " 0x" + data.substr(2, 2) + "\r\n" +
+                            "DataSector=" + data + "\r\nThresholdSector=" + thresholds + "\r\n"));
         std::set<int> ids;
         int present = 0;
         for (int slot = 0; slot < 30; ++slot) {

@@ -1,12 +1,14 @@
 /* survey_fixture.cpp - in-process survey runs against the simulated driver. */
 #include "survey_fixture.h"
 
-#include "entry/run_flags.h"
-#include "output/module_context.h"
 #include "marker_markup.h"
+#include "output/html_writer.h"
+#include "output/list_sink.h"
+#include "output/module_context.h"
+#include "output/run_flags.h"
 #include "output_files.h"
 #include "strings/local_strings.h"
-#include "survey/survey.h"
+#include "survey/survey_drives.h"
 
 namespace {
 
@@ -69,9 +71,9 @@ void SurveyTest::TearDown()
     ResetRun();
 }
 
-void SurveyTest::Machine(const std::string &driveSet)
+::testing::AssertionResult SurveyTest::Machine(const std::string &driveSet)
 {
-    ASSERT_TRUE(WriteWholeFile(folder_ + "\\DRIVES.INI", driveSet));
+    return WriteWholeFile(folder_ + "\\DRIVES.INI", driveSet);
 }
 
 void SurveyTest::HideAttributes(const char *value)

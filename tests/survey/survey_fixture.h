@@ -20,7 +20,7 @@ protected:
     void TearDown() override;
 
     /* The drive-set file the simulated driver plays. */
-    void Machine(const std::string &driveSet);
+    ::testing::AssertionResult Machine(const std::string &driveSet);
     /* iHideAttributes in TALVIDRA.INI beside this program; nullptr removes
      * the key. */
     void HideAttributes(const char *value);

@@ -13,12 +13,15 @@
 #include <thread>
 #include <vector>
 
+#include "box_watch.h"
 #include "output/list_sink.h"
+#include "output/report_routing.h"
 #include "resource.h"
 #include "strings/local_strings.h"
-#include "box_watch.h"
 #include "test_host.h"
 #include "window/main_window.h"
+#include "window/refresh_message.h"
+#include "window/window_proc.h"
 
 namespace {
 

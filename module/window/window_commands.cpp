@@ -1,4 +1,4 @@
-/* save_copy_about.cpp - Save As (the list's text and a closing line into a
+/* window_commands.cpp - Save As (the list's text and a closing line into a
  * log file the user picks), Copy, About and the two notices of the report
  * window.
  *
@@ -9,6 +9,7 @@
 #include <commdlg.h>
 #include <stddef.h>
 
+#include "output/list_sink.h"
 #include "resource.h"
 #include "strings/local_strings.h"
 
