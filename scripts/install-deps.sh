@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build mingw-w64 g++-mingw-w64-i686-posix googletest
           wine wine64 wine32:i386 fonts-wine xvfb x11-apps imagemagick
-          clang libclang-rt-14-dev chromium)
+          clang libclang-rt-14-dev chromium python3)
 
 need_update=0
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
