@@ -47,9 +47,11 @@ static_assert(SIM_ERROR_IO_DEVICE == ERROR_IO_DEVICE, "error code");
 namespace {
 
 /* Far more than any machine needs (a hundred drives with whole sectors
- * take about 250 KB), and small enough that reading and walking the file
- * afresh on every call stays quick. */
-enum { DRIVE_SET_LIMIT = 64 * 1024 * 1024 };
+ * take about 250 KB; this holds some 1,600), and small enough that a call
+ * stays quick: every call reads the file afresh and looks each key up by
+ * walking its section, so a section as long as the limit costs a drive
+ * command about a tenth of a second. */
+enum { DRIVE_SET_LIMIT = 4 * 1024 * 1024 };
 
 /* The drive-set file's path; 0 when no file can be named (a variable or a
  * program path too long for MAX_PATH). */
