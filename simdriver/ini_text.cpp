@@ -146,3 +146,10 @@ int IniFindKey(const IniSection *section, const char *key, IniEntry *entry)
     }
     return 0;
 }
+
+size_t IniWholeLinesLength(const char *text, size_t length)
+{
+    while (length > 0 && !IsLineEnd(text[length - 1]))
+        --length;
+    return length;
+}

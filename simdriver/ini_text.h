@@ -46,5 +46,9 @@ int IniNextSection(const char *text, size_t length, const char **cursor, IniSect
 int IniNextEntry(const IniSection *section, const char **cursor, IniEntry *entry);
 /* 1 and the entry of the first key=value line with that key, else 0. */
 int IniFindKey(const IniSection *section, const char *key, IniEntry *entry);
+/* The length of the text's whole lines: up to and with the last line end
+ * (0 when the text holds none). Text read from a file that goes on beyond
+ * it ends so, and the line cut at the boundary is not taken for a value. */
+size_t IniWholeLinesLength(const char *text, size_t length);
 
 #endif

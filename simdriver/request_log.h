@@ -20,7 +20,8 @@
  *
  * A bad line names a value of the drive-set file that the driver cannot use
  * (drive_set_check.h), written the first time the driver reads the file in
- * a process. Section, key and value are shown as written, control
+ * a process; one that names a whole section (never read, or a drive the
+ * survey never reaches) has an empty key and value ("bad [Notes] =: ..."). Section, key and value are shown as written, control
  * characters as '?'; a section or key longer than SIM_LOG_MAX_KEY_CHARS or
  * a value longer than SIM_LOG_MAX_VALUE_CHARS characters is cut and ends in
  * "...". */

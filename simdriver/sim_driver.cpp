@@ -8,8 +8,10 @@
  *
  * The drive-set file is the one named by TALVIDRA_DRIVES, else DRIVES.INI in
  * the folder of the running program. A missing or unreadable file is an
- * empty drive set: family NT, no device. Only its first DRIVE_SET_LIMIT
- * bytes are read. When TALVIDRA_DRIVES_LOG names a file, every open, request
+ * empty drive set: family NT, no device. The file is read whole into pages
+ * of its own for the call, up to DRIVE_SET_LIMIT bytes; a longer file is
+ * cut after its last whole line within the limit (the cut is named in the
+ * log as a bad line). When TALVIDRA_DRIVES_LOG names a file, every open, request
  * and close appends one line to it (request_log.h); the log is opened and
  * closed for each line, and a log that cannot be written is skipped.
  * DriverGetVersionEx is not logged. The first time in a process that the
@@ -24,6 +26,7 @@
 
 #include "drive_set_check.h"
 #include "handle_table.h"
+#include "ini_text.h"
 #include "request_log.h"
 #include "sim_calls.h"
 #include "sim_errors.h"
@@ -43,9 +46,12 @@ static_assert(SIM_ERROR_IO_DEVICE == ERROR_IO_DEVICE, "error code");
 
 namespace {
 
-/* Far more than a machine of many drives with whole sectors needs. */
-enum { DRIVE_SET_LIMIT = 256 * 1024 };
-char driveSetText[DRIVE_SET_LIMIT];
+/* Far more than any machine needs (a hundred drives with whole sectors
+ * take about 250 KB; this holds some 1,600), and small enough that a call
+ * stays quick: every call reads the file afresh and looks each key up by
+ * walking its section, so a section as long as the limit costs a drive
+ * command about a tenth of a second. */
+enum { DRIVE_SET_LIMIT = 4 * 1024 * 1024 };
 
 /* The drive-set file's path; 0 when no file can be named (a variable or a
  * program path too long for MAX_PATH). */
@@ -109,38 +115,80 @@ int FirstReadOf(const char *path)
     return 1;
 }
 
-/* Reads the drive set into driveSetText; returns its length (0 when there
- * is no file). Names the file's bad values in the log when it is read for
- * the first time while a log is named. */
-size_t ReadDriveSet()
-{
-    char path[MAX_PATH];
-    if (!DriveSetPath(path))
-        return 0;
-    HANDLE file = CreateFileA(path, GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        return 0;
-    size_t length = 0;
-    DWORD got = 0;
-    while (length < DRIVE_SET_LIMIT &&
-           ReadFile(file, driveSetText + length, (DWORD)(DRIVE_SET_LIMIT - length), &got, NULL) &&
-           got > 0)
-        length += got;
-    CloseHandle(file);
-    char log[MAX_PATH];
-    if (LogPath(log) && FirstReadOf(path))
-        CheckDriveSet(driveSetText, length, LogBadValue, NULL);
-    return length;
-}
+/* The drive-set file's text for one call: read whole into pages of its
+ * own, given back when the call ends. Names the file's bad values in the
+ * log when it is read for the first time while a log is named. A file that
+ * cannot be opened, sized or read, or whose pages cannot be had, is an
+ * empty text. */
+class DriveSetText {
+public:
+    DriveSetText() : pages_(NULL), length_(0)
+    {
+        char path[MAX_PATH];
+        if (!DriveSetPath(path))
+            return;
+        HANDLE file = CreateFileA(path, GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+        if (file == INVALID_HANDLE_VALUE)
+            return;
+        const int cut = Read(file);
+        CloseHandle(file);
+        const size_t read = length_;
+        if (cut)
+            length_ = IniWholeLinesLength(pages_, read);
+        char log[MAX_PATH];
+        if (LogPath(log) && FirstReadOf(path)) {
+            CheckDriveSet(text(), length_, LogBadValue, NULL);
+            if (cut)
+                NameDriveSetCut(pages_, read, LogBadValue, NULL);
+        }
+    }
+    ~DriveSetText()
+    {
+        if (pages_)
+            VirtualFree(pages_, 0, MEM_RELEASE);
+    }
+    const char *text() const { return pages_ ? pages_ : ""; }
+    size_t length() const { return length_; }
+
+private:
+    DriveSetText(const DriveSetText &);
+    DriveSetText &operator=(const DriveSetText &);
+
+    /* Reads the file, at most DRIVE_SET_LIMIT bytes of it; 1 when the file
+     * goes on beyond what was read. */
+    int Read(HANDLE file)
+    {
+        DWORD high = 0;
+        const DWORD low = GetFileSize(file, &high);
+        if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR)
+            return 0;
+        const int cut = high != 0 || low > DRIVE_SET_LIMIT;
+        const DWORD size = cut ? (DWORD)DRIVE_SET_LIMIT : low;
+        if (size == 0)
+            return 0;
+        pages_ = (char *)VirtualAlloc(NULL, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (!pages_)
+            return 0;
+        DWORD got = 0;
+        while (length_ < size &&
+               ReadFile(file, pages_ + length_, (DWORD)(size - length_), &got, NULL) && got > 0)
+            length_ += got;
+        return cut && length_ == size;
+    }
+
+    char *pages_;
+    size_t length_;
+};
 
 } // namespace
 
 HANDLE DriverCreateFile(LPCSTR name, DWORD access, DWORD share, DWORD disposition)
 {
     SimDeviceId device;
-    DWORD error = SimOpenDevice(driveSetText, ReadDriveSet(), name, &device);
+    const DriveSetText set;
+    DWORD error = SimOpenDevice(set.text(), set.length(), name, &device);
     HANDLE handle = INVALID_HANDLE_VALUE;
     if (error == ERROR_SUCCESS) {
         const uintptr_t value = AddOpenHandle(&device, name);
@@ -162,9 +210,11 @@ BOOL DriverIoControl(HANDLE device, DWORD controlCode, LPVOID in, DWORD inLength
     const SimOpenHandle *open = FindOpenHandle((uintptr_t)device);
     uint32_t returned = 0;
     DWORD error = ERROR_INVALID_HANDLE;
-    if (open)
-        error = SimIoControl(driveSetText, ReadDriveSet(), &open->device, controlCode,
+    if (open) {
+        const DriveSetText set;
+        error = SimIoControl(set.text(), set.length(), &open->device, controlCode,
                              (const uint8_t *)in, inLength, (uint8_t *)out, outLength, &returned);
+    }
     if (bytesReturned)
         *bytesReturned = returned;
     char line[SIM_LOG_LINE_SIZE];
@@ -198,7 +248,8 @@ BOOL DriverGetVersionEx(OSVERSIONINFOA *info)
         return FALSE;
     }
     const DWORD size = info->dwOSVersionInfoSize;
-    const int nt = LoadFamily(driveSetText, ReadDriveSet(), NULL) == SIM_FAMILY_NT;
+    const DriveSetText set;
+    const int nt = LoadFamily(set.text(), set.length(), NULL) == SIM_FAMILY_NT;
     ZeroMemory(info, size);
     info->dwOSVersionInfoSize = size;
     if (nt) { /* Windows XP Service Pack 3 */

@@ -16,7 +16,11 @@
  * flag word's two bytes, the raw value's six) and gives no bad line, one it
  * refuses leaves the slot empty and gives exactly one bad line with the
  * parser's reason; every bad value of the file lies in a section the
- * driver reads for the file's family, on one line of it, with a reason; the
+ * driver reads for the file's family, on one line of it, with a reason,
+ * except a section named by its header alone (one the driver never reads,
+ * or an NT drive the survey never reaches); the text taken as the part of a
+ * cut file ends, for the driver, at a line end, and the line cut there is
+ * named once, behind that end, under the section above it; the
  * log lines (bad lines too) are terminated, within their buffer, free of
  * control characters and end in CR LF; and the fake handles stay distinct,
  * in their range and at most 32 open. */
@@ -27,6 +31,7 @@
 #include "drive_values.h"
 #include "fuzz_support.h"
 #include "handle_table.h"
+#include "ini_text.h"
 #include "request_log.h"
 #include "sim_calls.h"
 #include "sim_errors.h"
@@ -403,8 +408,19 @@ void CheckBadValue(void *context, const SimBadValue *bad)
     ++check->count;
     FUZZ_CHECK(WithinText(set, bad->section, bad->sectionLength) &&
                OnOneLine(bad->section, bad->sectionLength));
-    FUZZ_CHECK(IsJudgedSection(bad->section, bad->sectionLength, check->family));
-    FUZZ_CHECK(WithinText(set, bad->key, bad->keyLength) && bad->key > bad->section);
+    const char *nameEnd = bad->section + bad->sectionLength;
+    if (bad->key == nameEnd && bad->value == nameEnd) {
+        /* A section named by its header: one the driver never reads, or on
+         * NT a drive the survey never reaches. */
+        FUZZ_CHECK(bad->keyLength == 0 && bad->valueLength == 0);
+        const bool judged = IsJudgedSection(bad->section, bad->sectionLength, check->family);
+        FUZZ_CHECK(judged ? check->family == SIM_FAMILY_NT &&
+                                StartsWith(bad->reason, "not surveyed: [PhysicalDrive")
+                          : StartsWith(bad->reason, "section not read on the "));
+    } else {
+        FUZZ_CHECK(IsJudgedSection(bad->section, bad->sectionLength, check->family));
+        FUZZ_CHECK(WithinText(set, bad->key, bad->keyLength) && bad->key > bad->section);
+    }
     FUZZ_CHECK(WithinText(set, bad->value, bad->valueLength));
     FUZZ_CHECK(bad->value >= bad->key + bad->keyLength);
     FUZZ_CHECK(OnOneLine(bad->key, (size_t)(bad->value + bad->valueLength - bad->key)));
@@ -427,6 +443,37 @@ void CheckBadValues(const DriveSetText &set, SimFamily family)
     for (size_t i = 0; i < set.length; ++i)
         lines += set.text[i] == '\r' || set.text[i] == '\n' || set.text[i] == '\0';
     FUZZ_CHECK(check.count <= lines);
+}
+
+/* The text as the part a cut file was read up to: the driver uses its
+ * whole lines, and the cut line, behind them, is named once with its
+ * section above it. */
+void CheckCutLine(void *context, const SimBadValue *bad)
+{
+    BadValueCheck *check = static_cast<BadValueCheck *>(context);
+    const DriveSetText &set = *check->set;
+    ++check->count;
+    const size_t whole = IniWholeLinesLength(set.text, set.length);
+    FUZZ_CHECK(WithinText(set, bad->section, bad->sectionLength) &&
+               OnOneLine(bad->section, bad->sectionLength));
+    FUZZ_CHECK(bad->sectionLength == 0 || bad->section + bad->sectionLength <= set.text + whole);
+    FUZZ_CHECK(WithinText(set, bad->key, bad->keyLength) && bad->key >= set.text + whole);
+    FUZZ_CHECK(WithinText(set, bad->value, bad->valueLength));
+    FUZZ_CHECK(bad->value >= bad->key + bad->keyLength);
+    FUZZ_CHECK(OnOneLine(bad->key, (size_t)(bad->value + bad->valueLength - bad->key)));
+    FUZZ_CHECK(IsReason(bad->reason) && StartsWith(bad->reason, "cut: "));
+}
+
+void CheckCut(const DriveSetText &set, SimFamily family)
+{
+    const size_t whole = IniWholeLinesLength(set.text, set.length);
+    FUZZ_CHECK(whole <= set.length);
+    FUZZ_CHECK(whole == 0 || set.text[whole - 1] == '\r' || set.text[whole - 1] == '\n' ||
+               set.text[whole - 1] == '\0');
+    FUZZ_CHECK(OnOneLine(set.text + whole, set.length - whole));
+    BadValueCheck check = {&set, family, 0};
+    NameDriveSetCut(set.text, set.length, CheckCutLine, &check);
+    FUZZ_CHECK(check.count == 1);
 }
 
 /* The raw bytes as the name a caller opened and as the request's input. */
@@ -478,6 +525,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const SimFamily family = LoadFamily(set.text, set.length, NULL);
     FUZZ_CHECK(family == SIM_FAMILY_NT || family == SIM_FAMILY_9X);
     CheckBadValues(set, family);
+    CheckCut(set, family);
     if (family == SIM_FAMILY_NT) {
         SurveyDevice(set, "\\\\.\\PhysicalDrive0", true);
         SurveyDevice(set, "\\\\.\\PhysicalDrive1", true);

@@ -206,12 +206,53 @@ TEST_F(DriveSetFile, IsReadAfreshOnEveryCall)
     EXPECT_TRUE(Close(device));
 }
 
-TEST_F(DriveSetFile, OnlyTheFirstQuarterMegabyteIsRead)
+// A file far beyond any machine's size is read whole: the Attr line
+// across the 256 KB mark and the drive behind it count.
+TEST_F(DriveSetFile, IsReadWhole)
 {
-    const std::string filler(300 * 1024, ';');
-    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\nVersion=3\n" + filler + "\n[PhysicalDrive1]\nVersion=4\n"));
+    const std::string head = "[PhysicalDrive0]\nVersion=3\n";
+    const std::string attr = "Attr0=5 0x33 100 100 36\n";
+    const size_t mark = 256 * 1024;
+    const std::string filler = ";" + std::string(mark - head.size() - 12 - 2, 'x') + "\n";
+    ASSERT_EQ(mark, head.size() + filler.size() + 12) << "the Attr line straddles the mark";
+    UseLog();
+    ASSERT_TRUE(WriteDriveSet(head + filler + attr + std::string(100 * 1024, '\n') +
+                              "[PhysicalDrive1]\nVersion=4\n"));
     EXPECT_EQ(3, DeviceVersion());
+    const std::vector<uint8_t> entries = Entries();
+    EXPECT_EQ(5, entries[0]);
+    EXPECT_EQ(100, entries[3]);
+    EXPECT_EQ(36, entries[24 + 1]) << "the threshold behind the mark";
+    EXPECT_EQ(4, DeviceVersion("\\\\.\\PhysicalDrive1"));
+    const std::string log = ReadWholeFile(logPath_);
+    EXPECT_EQ(std::string::npos, log.find("bad ")) << log;
+}
+
+// Beyond 4 MB the file is cut after its last whole line before the
+// limit; the line cut there is not used, and the log names it. The gap is
+// left unwritten (NULs, which end lines).
+TEST_F(DriveSetFile, BeyondTheLimitIsCutAndNamed)
+{
+    const DWORD limit = 4 * 1024 * 1024;
+    const std::string cutLine = "Attr0=5 0x33 100 100 3";
+    ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\nVersion=3\n"));
+    HANDLE file = CreateFileA(drivesPath_.c_str(), GENERIC_WRITE, 0, NULL, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    const std::string tail = cutLine + "6\n[PhysicalDrive1]\nVersion=4\n";
+    DWORD written = 0;
+    EXPECT_NE(INVALID_SET_FILE_POINTER,
+              SetFilePointer(file, (LONG)(limit - cutLine.size()), NULL, FILE_BEGIN));
+    EXPECT_TRUE(WriteFile(file, tail.data(), (DWORD)tail.size(), &written, NULL));
+    CloseHandle(file);
+    UseLog();
+    EXPECT_EQ(3, DeviceVersion());
+    EXPECT_EQ(std::vector<uint8_t>(48, 0), Entries()) << "the cut line is not misread";
     EXPECT_EQ(-1, DeviceVersion("\\\\.\\PhysicalDrive1"));
+    const std::string log = ReadWholeFile(logPath_);
+    EXPECT_EQ("bad [PhysicalDrive0] " + cutLine + ": cut: only the first 4194304 bytes of "
+              "the file are read\r\n",
+              log.substr(0, log.find("\r\n") + 2));
 }
 
 TEST_F(DriveSetFile, WithoutTheVariableDrivesIniBesideTheProgramCounts)

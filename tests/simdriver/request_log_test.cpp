@@ -174,7 +174,7 @@ const std::string kCleanNt =
     "Attr0=1 0x000F 100 100 6\r\nattr1=5 0xFAFD 100 100 36 0xFFFFFFFFFFFF\r\n"
     "Attr29=194 0x0022 36 45 0 0x2D0012001B ; temperature\r\n"
     "\r\n; comment lines and blank lines are no values\r\n \t \r\n"
-    "[PhysicalDrive12]\r\nDataSector=" + std::string(1024, '0') + "\r\n"
+    "[PhysicalDrive1]\r\nDataSector=" + std::string(1024, '0') + "\r\n"
     "ThresholdSector=" + std::string(1024, 'f') + "\r\n";
 
 TEST_F(BadLines, CleanFilesGiveNone)
@@ -269,17 +269,42 @@ TEST_F(BadLines, NameEachKindOfUnusableValue)
         {"9x: every position, whether the device map shows it or not",
          "[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x01\n[Position3]\nReadData=x\n",
          "bad [Position3] ReadData=x: not ok, fail or error\r\n"},
-        {"sections the driver does not read: 9x",
+        {"sections the driver does not read: 9x, each header once, its lines not judged",
          "[Machine]\nFamily=9x\n[PhysicalDrive0]\nVersion=x\n[Position4]\nVersion=x\n"
-         "[Other]\nVersion=x\n",
-         ""},
-        {"sections the driver does not read: NT",
+         "[Other]\nVersion=x\n[other]\n",
+         "bad [PhysicalDrive0] =: section not read on the 9x family\r\n"
+         "bad [Position4] =: section not read on the 9x family\r\n"
+         "bad [Other] =: section not read on the 9x family\r\n"
+         "bad [other] =: section not read on the 9x family\r\n"},
+        {"sections the driver does not read: NT; lines above the first section are not read",
          "Version=x\n[smartvsd]\nReadData=x\n[Position0]\nVersion=x\n[PhysicalDrive01]\n"
-         "Version=x\n[PhysicalDrive 1]\nVersion=x\n[Other]\nVersion=x\n",
+         "Version=x\n[PhysicalDrve1]\n[PhysicalDrive 1]\nVersion=x\n[]\n"
+         "[PhysicalDrive0]\n",
+         "bad [smartvsd] =: section not read on the NT family\r\n"
+         "bad [Position0] =: section not read on the NT family\r\n"
+         "bad [PhysicalDrive01] =: section not read on the NT family\r\n"
+         "bad [PhysicalDrve1] =: section not read on the NT family\r\n"
+         "bad [PhysicalDrive 1] =: section not read on the NT family\r\n"
+         "bad [] =: section not read on the NT family\r\n"},
+        {"NT: drives above a missing number are never surveyed, each named once",
+         "[PhysicalDrive0]\n[PhysicalDrive2]\nVersion=x\n[PhysicalDrive12]\nRevision=256\n"
+         "[physicaldrive2]\n",
+         "bad [PhysicalDrive2] =: not surveyed: [PhysicalDrive1] is missing\r\n"
+         "bad [PhysicalDrive2] Version=x: not a number\r\n"
+         "bad [PhysicalDrive12] =: not surveyed: [PhysicalDrive1] is missing\r\n"
+         "bad [PhysicalDrive12] Revision=256: above 255\r\n"},
+        {"NT: no drive 0, so no drive at all is surveyed",
+         "[PhysicalDrive1]\n",
+         "bad [PhysicalDrive1] =: not surveyed: [PhysicalDrive0] is missing\r\n"},
+        {"NT: the survey also stops at a drive that cannot be opened",
+         "[PhysicalDrive0]\nOpen=0\n[PhysicalDrive1]\n[Machine]\n",
+         "bad [PhysicalDrive1] =: not surveyed: [PhysicalDrive0] has Open=0\r\n"},
+        {"9x: positions are not a survey order",
+         "[Machine]\nFamily=9x\n[smartvsd]\n[Position2]\n",
          ""},
         {"shown as written, control characters as ?",
-         "[ physicaldrive7 ]\n  VERSION \t= \x01x\x7F ; comment\n",
-         "bad [physicaldrive7] VERSION=?x?: not a number\r\n"},
+         "[ physicaldrive0 ]\n  VERSION \t= \x01x\x7F ; comment\n",
+         "bad [physicaldrive0] VERSION=?x?: not a number\r\n"},
         {"long keys are cut",
          "[PhysicalDrive0]\n" + std::string(100, 'K') + "=v\n",
          "bad [PhysicalDrive0] " + std::string(64, 'K') + "...=v: not a key of this section\r\n"},
