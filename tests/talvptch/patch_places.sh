@@ -6,7 +6,9 @@
 #                 another path;
 #   DIR/full      a small tmpfs with few file entries, where a copy meets a
 #                 full disk after the free-space check has passed;
-#   DIR/readonly  a tmpfs mounted read-only, holding an installation in inst.
+#   DIR/readonly  a tmpfs mounted read-only, holding an installation in inst;
+#   drive Y:      of the Wine prefix (WINEPREFIX), mapped to DIR, so that
+#                 Y:\own is the program's own folder by another drive letter.
 # A mount that is refused leaves its folder without the file MOUNTED; the
 # test skips its case with a message then. The setup never fails.
 set -u
@@ -23,6 +25,10 @@ unmount() {
   fi
 }
 
+drive=${WINEPREFIX:+$WINEPREFIX/dosdevices/y:}
+if [ -n "$drive" ] && [ -L "$drive" ] && [ "$(readlink "$drive")" = "$dir" ]; then
+  rm -f "$drive"
+fi
 unmount "$dir/full"
 unmount "$dir/readonly"
 rm -rf "$dir"
@@ -30,6 +36,11 @@ rm -rf "$dir"
 
 mkdir -p "$dir/own" "$dir/full" "$dir/readonly"
 ln -s own "$dir/link"
+if [ -z "$drive" ] || [ -e "$drive" ] || [ -L "$drive" ]; then
+  echo "patch_places: no free drive Y: in the Wine prefix; the drive letter case will be skipped" >&2
+else
+  ln -s "$dir" "$drive"
+fi
 
 # Room for bytes, but few entries: the test takes all but one of them.
 if mount -t tmpfs -o size=4m,nr_inodes=64 talvptch_full "$dir/full" 2>/dev/null; then

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,17 @@ std::string OwnFolderText(const std::string &directory)
            "into another folder and run it from there.\n\n" + kPrompt;
 }
 
+// The last line of a run that changed nothing, and why.
+std::string Unchanged(const std::string &reason)
+{
+    return "Result: installation left unchanged: " + reason + ".\n";
+}
+
+const char kNotFound[] = "Brindmoor for Windows was not found";
+const char kCannotLocate[] = "the Brindmoor directory cannot be located";
+const char kNotFullPath[] = "the Brindmoor directory is not a full path";
+const char kOwnFolder[] = "this program lies in the Brindmoor directory";
+
 std::string LocationText(bool mainExe, const std::string &value, const std::string &directory)
 {
     return std::string(mainExe ? "\nBrindmoor registered installed location : "
@@ -240,6 +252,12 @@ protected:
     // key, and ends with exit code 1 after one key, which it does not echo.
     static void ExpectKeyWaitThenEnd(testhost::Program &program, const std::string &screen)
     {
+        ExpectKeyWaitThenEnd(program, screen, 1);
+    }
+
+    static void ExpectKeyWaitThenEnd(testhost::Program &program, const std::string &screen,
+                                     DWORD exitCode)
+    {
         ASSERT_TRUE(program.WaitUntil(
             [] { return ReadConsoleScreen().find(kPrompt) != std::string::npos; }, "the prompt"));
         HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, program.processId());
@@ -249,7 +267,7 @@ protected:
         CloseHandle(process);
         ASSERT_TRUE(testhost::SendConsoleKey('q'));
         ASSERT_TRUE(program.WaitForExit());
-        EXPECT_EQ(1u, program.exitCode());
+        EXPECT_EQ(exitCode, program.exitCode());
         EXPECT_EQ(ScreenForm(screen), ReadConsoleScreen());
     }
 
@@ -257,7 +275,12 @@ protected:
     // a key wait returns at once); gives the output.
     std::string RunIntoFile(const char *tail, DWORD *exitCode) const
     {
-        const std::string outputPath = source_.folder + "_output.txt";
+        return RunIntoFile(source_, tail, exitCode);
+    }
+
+    static std::string RunIntoFile(const ProgramFolder &source, const char *tail, DWORD *exitCode)
+    {
+        const std::string outputPath = source.folder + "_output.txt";
         SECURITY_ATTRIBUTES inherit = {sizeof inherit, NULL, TRUE};
         HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
                                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
@@ -269,11 +292,11 @@ protected:
         startup.hStdInput = input;
         startup.hStdOutput = output;
         startup.hStdError = output;
-        std::string commandLine = "\"" + source_.program + "\" " + tail;
+        std::string commandLine = "\"" + source.program + "\" " + tail;
         PROCESS_INFORMATION info = {};
         *exitCode = STILL_ACTIVE;
         if (CreateProcessA(NULL, &commandLine[0], NULL, NULL, TRUE, DETACHED_PROCESS, NULL,
-                           source_.folder.c_str(), &startup, &info)) {
+                           source.folder.c_str(), &startup, &info)) {
             if (WaitForSingleObject(info.hProcess, 60000) != WAIT_OBJECT_0)
                 TerminateProcess(info.hProcess, 0xDEAD);
             GetExitCodeProcess(info.hProcess, exitCode);
@@ -311,7 +334,7 @@ TEST_P(RegistryStates, PrintsTheChosenLocationAndItsDirectory)
     ASSERT_TRUE(program.Started());
     // The screen was cleared: the marker is gone.
     ExpectKeyWaitThenEnd(program, LocationText(c.mainExe, c.value, c.directory) +
-                                      CannotPatchText(c.directory));
+                                      CannotPatchText(c.directory) + Unchanged(kCannotLocate));
 }
 
 const char kOneBlank[] = "C:\\WINDOWS\\UNINST.EXE C:\\DIAG\\UNINST.LOG";
@@ -366,7 +389,8 @@ TEST_P(NoLocation, BothErrorTextsBelowTheScreenThenAKeyAndExitCode1)
     testhost::Program program(LaunchWith(""));
     ASSERT_TRUE(program.Started());
     // Not cleared: the error follows what the screen already showed.
-    ExpectKeyWaitThenEnd(program, kMarker + std::string("\n") + NotInstalledText(SourceFolder()));
+    ExpectKeyWaitThenEnd(program, kMarker + std::string("\n") + NotInstalledText(SourceFolder()) +
+                                      Unchanged(kNotFound));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -380,33 +404,60 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A real patch ----
 
-TEST_F(PatchProgram, ReplacesTheModuleFilesAndLeavesTheOthers)
+// The names the program sets the old files aside under are of the system's
+// choosing: TVP, hexadecimal digits, .TMP in any case. They stand as TVP#.TMP.
+std::string WithAsideNamesMasked(const std::string &text)
+{
+    return std::regex_replace(text, std::regex("TVP[0-9A-Fa-f]+\\.(tmp|TMP)"), "TVP#.TMP");
+}
+
+// Bytes that differ along the file, longer than the program's comparison
+// steps, so a copy cut short or shifted anywhere shows.
+std::string NewModuleBytes()
+{
+    std::string bytes(100000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = (char)((i * 7919u) >> 5);
+    return bytes;
+}
+
+TEST_F(PatchProgram, ReplacesTheModuleFilesKeepsTheOthersAndSaysSo)
 {
     const std::string install = source_.folder + "_install";
     PrepareInstallation(install);
+    ASSERT_TRUE(testhost::WriteInto(source_.folder, "TALVIDRA.EXE", NewModuleBytes()));
+    const std::vector<std::string> sourceBefore = Snapshot(source_.folder);
     const std::string value = PathIn(install, "MAIN.EXE");
     ASSERT_TRUE(WriteEntries({MainExePath(value)}));
     const std::string shortDir = ShortPath(install);
     ASSERT_FALSE(shortDir.empty());
 
-    const testhost::RunResult run = testhost::Run(LaunchWith(""));
-    ASSERT_TRUE(testhost::Finished(run));
-    EXPECT_EQ(1u, run.exitCode);
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    EXPECT_EQ(0u, exitCode);
 
+    // The user's TALVIDRA.INI, which the kit does not bring, is kept.
     const std::vector<std::string> expected = {
-        "BRMRW32H.INI=mark-up", "MAIN.EXE=host suite", "TALVIDRA.EXE=new module",
-        "notalvid.txt=not a module file", "talvidra.hlp=new help"};
+        "BRMRW32H.INI=mark-up", "MAIN.EXE=host suite", "TALVIDRA.EXE=" + NewModuleBytes(),
+        "TALVIDRA.INI=old settings", "notalvid.txt=not a module file", "talvidra.hlp=new help"};
     EXPECT_EQ(expected, Snapshot(install));
+    EXPECT_EQ(sourceBefore, Snapshot(source_.folder));
 
-    const std::string deleteLine = "del \"" + shortDir + "\\talvid*.*\"\n";
-    const std::string copyLine =
-        "copy \"" + SourceFolder() + "talvid*.*\" \"" + shortDir + "\\\"\n";
-    const std::string screen = ReadConsoleScreen();
-    const std::string head = LocationText(true, value, install) + deleteLine;
-    EXPECT_EQ(head, screen.substr(0, head.size())) << screen;
-    // The delete succeeds silently; the copy follows, then whatever the
-    // command interpreter reports for it.
-    EXPECT_EQ(copyLine, screen.substr(head.size(), copyLine.size())) << screen;
+    const std::string p = SourceFolder();
+    const std::string s = shortDir + "\\";
+    const std::string copyExe = "Copying " + p + "TALVIDRA.EXE to " + s + "TALVIDRA.EXE\n"
+                                "Checked " + s + "TALVIDRA.EXE: the same as " + p + "TALVIDRA.EXE\n";
+    const std::string copyHelp = "Copying " + p + "talvidra.hlp to " + s + "talvidra.hlp\n"
+                                 "Checked " + s + "talvidra.hlp: the same as " + p + "talvidra.hlp\n";
+    const std::string head = "\n" + LocationText(true, value, install) +
+                             "Keeping " + s + "TALVIDRA.INI: this patch brings no file of that name\n"
+                             "Setting aside " + s + "TALVIDRA.EXE as " + s + "TVP#.TMP\n";
+    const std::string tail = "Removing " + s + "TVP#.TMP\n"
+                             "Result: installation patched, 2 module files copied in.\n";
+    // The kit's files are copied in the order the system lists them.
+    const std::string masked = WithAsideNamesMasked(output);
+    EXPECT_TRUE(masked == head + copyExe + copyHelp + tail || masked == head + copyHelp + copyExe + tail)
+        << output;
 }
 
 TEST_F(PatchProgram, UninstallValueNamesTheInstallation)
@@ -418,11 +469,15 @@ TEST_F(PatchProgram, UninstallValueNamesTheInstallation)
 
     const testhost::RunResult run = testhost::Run(LaunchWith(""));
     ASSERT_TRUE(testhost::Finished(run));
-    EXPECT_EQ(1u, run.exitCode);
+    EXPECT_EQ(0u, run.exitCode);
     EXPECT_EQ(ReadWholeFile(PathIn(install, "TALVIDRA.EXE")), "new module");
-    EXPECT_FALSE(testhost::FileExists(PathIn(install, "TALVIDRA.INI")));
+    EXPECT_EQ(ReadWholeFile(PathIn(install, "TALVIDRA.INI")), "old settings");
+    const std::string screen = ReadConsoleScreen();
     const std::string head = LocationText(false, value, install);
-    EXPECT_EQ(head, ReadConsoleScreen().substr(0, head.size()));
+    EXPECT_EQ(head, screen.substr(0, head.size()));
+    const std::string last = "Result: installation patched, 2 module files copied in.\n";
+    ASSERT_GE(screen.size(), last.size());
+    EXPECT_EQ(last, screen.substr(screen.size() - last.size())) << screen;
 }
 
 // ---- A percent sign in a path: no command runs ----
@@ -443,7 +498,8 @@ TEST_F(PatchProgram, PercentSignInTheInstallationDirectoryRunsNoCommand)
 
     testhost::Program program(LaunchWith(""));
     ASSERT_TRUE(program.Started());
-    ExpectKeyWaitThenEnd(program, LocationText(true, value, install) + CannotPatchText(install));
+    ExpectKeyWaitThenEnd(program, LocationText(true, value, install) + CannotPatchText(install) +
+                                      Unchanged(kCannotLocate));
     EXPECT_EQ(before, Snapshot(install));
 }
 
@@ -466,7 +522,8 @@ TEST_P(RefusedProgramFolder, RunsNoCommand)
     launch.shareConsole = true;
     testhost::Program program(launch);
     ASSERT_TRUE(program.Started());
-    ExpectKeyWaitThenEnd(program, LocationText(true, value, install) + CannotPatchText(install));
+    ExpectKeyWaitThenEnd(program, LocationText(true, value, install) + CannotPatchText(install) +
+                                      Unchanged(kCannotLocate));
     EXPECT_EQ(before, Snapshot(install));
 }
 
@@ -483,15 +540,37 @@ INSTANTIATE_TEST_SUITE_P(Patch, RefusedProgramFolder,
 
 // ---- The installation directory is the program's own folder ----
 
-// How the registry spells the program's folder.
-enum class Spelling { AsGiven, UpperCase, LowerCase, DotSegment, DotDotSegment, ShortName };
+// Where the fixture of tests/talvptch/CMakeLists.txt made its places.
+std::string Places()
+{
+    return PathIn(TEST_WORK_DIR, "talvptch_places");
+}
+
+// How the registry names the program's folder.
+enum class Spelling {
+    AsGiven,
+    UpperCase,
+    LowerCase,
+    DotSegment,
+    DotDotSegment,
+    ShortName,
+    Prefixed,          // "\\?\" and the folder
+    PrefixedLowerCase, // "\\?\" and the folder in lower case
+    PrefixedShortName, // "\\?\" and the folder's 8.3 form
+    SymbolicLink,      // a Unix symbolic link to the folder (the fixture's)
+    OtherDrive         // through another drive letter (the fixture's)
+};
 
 struct OwnFolderCase {
     const char *name;
     Spelling spelling;
+    bool uninstall; // named through UninstallString, else MainExePath
 };
 
 void PrintTo(const OwnFolderCase &c, std::ostream *out) { *out << c.name; }
+
+// The drive letter the fixture maps to Places() in the Wine prefix.
+const char kMappedDrive[] = "Y:";
 
 std::string Spelled(Spelling spelling, const std::string &folder)
 {
@@ -515,46 +594,92 @@ std::string Spelled(Spelling spelling, const std::string &folder)
     case Spelling::ShortName:
         text = ShortPath(folder);
         break;
+    case Spelling::Prefixed:
+        text = "\\\\?\\" + folder;
+        break;
+    case Spelling::PrefixedLowerCase:
+        CharLowerA(&text[0]);
+        text = "\\\\?\\" + text;
+        break;
+    case Spelling::PrefixedShortName:
+        text = "\\\\?\\" + ShortPath(folder);
+        break;
+    case Spelling::SymbolicLink:
+        text = PathIn(Places(), "link");
+        break;
+    case Spelling::OtherDrive:
+        text = PathIn(kMappedDrive, "own");
+        break;
     }
     return text;
 }
 
-class OwnFolder : public PatchProgram, public testing::WithParamInterface<OwnFolderCase> {};
+// The folder as the program's rules judge it: without a "\\?\" prefix.
+std::string WithoutPrefix(const std::string &folder)
+{
+    return folder.compare(0, 4, "\\\\?\\") == 0 ? folder.substr(4) : folder;
+}
+
+class OwnFolder : public PatchProgram, public testing::WithParamInterface<OwnFolderCase> {
+protected:
+    // The program and the new module files in the folder the case names
+    // another way: one short enough for every spelling to fit the registry
+    // text, long enough to have a short name of its own.
+    void PrepareOwnFolder(Spelling spelling, ProgramFolder *own)
+    {
+        if (spelling == Spelling::SymbolicLink || spelling == Spelling::OtherDrive) {
+            PreparePatch("talvptch_places\\own", own);
+        } else {
+            PreparePatch("OwnFolderTest", own);
+        }
+    }
+};
 
 TEST_P(OwnFolder, NothingDeletedAndTheReasonShown)
 {
     const OwnFolderCase &c = GetParam();
-    // A name short enough for every spelling to fit the registry text, long
-    // enough to have a short name of its own.
     ProgramFolder own;
-    PreparePatch("OwnFolderTest", &own);
+    PrepareOwnFolder(c.spelling, &own);
+    if (HasFatalFailure())
+        return;
+    if (c.spelling == Spelling::OtherDrive && !testhost::FileExists(PathIn(kMappedDrive, "own")))
+        GTEST_SKIP() << "drive Y: is not mapped to " << Places() << " (see patch_places.sh)";
     const std::string directory = Spelled(c.spelling, own.folder);
     ASSERT_FALSE(directory.empty());
     if (c.spelling != Spelling::AsGiven) {
         ASSERT_NE(own.folder, directory);
     }
-    const std::string value = PathIn(directory, "MAIN.EXE");
-    ASSERT_TRUE(WriteEntries({MainExePath(value)}));
-    const std::vector<std::string> names = FolderEntries(own.folder);
+    // The alias reaches the folder: the program's file is seen through it.
+    ASSERT_TRUE(testhost::FileExists(PathIn(WithoutPrefix(directory), "TALVPTCH.EXE"))) << directory;
+    const std::string value = c.uninstall ? "C:\\WINDOWS\\UNINST.EXE " + PathIn(directory, "UNINST.LOG")
+                                          : PathIn(directory, "MAIN.EXE");
+    ASSERT_TRUE(WriteEntries({c.uninstall ? Uninstall(value) : MainExePath(value)}));
+    const std::vector<std::string> before = Snapshot(own.folder);
 
     testhost::Launch launch = testhost::LaunchOf(own.program, "");
     launch.shareConsole = true;
     testhost::Program program(launch);
     ASSERT_TRUE(program.Started());
-    ExpectKeyWaitThenEnd(program, LocationText(true, value, directory) + OwnFolderText(directory));
-    EXPECT_EQ(names, FolderEntries(own.folder));
-    EXPECT_EQ("new module", ReadWholeFile(PathIn(own.folder, "TALVIDRA.EXE")));
-    EXPECT_EQ("new help", ReadWholeFile(PathIn(own.folder, "talvidra.hlp")));
+    ExpectKeyWaitThenEnd(program, LocationText(!c.uninstall, value, directory) +
+                                      OwnFolderText(WithoutPrefix(directory)) + Unchanged(kOwnFolder));
+    // Nothing deleted, and the probe file that found the folder is gone.
+    EXPECT_EQ(before, Snapshot(own.folder));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Patch, OwnFolder,
-    testing::Values(OwnFolderCase{"AsGiven", Spelling::AsGiven},
-                    OwnFolderCase{"OtherLetterCaseUpper", Spelling::UpperCase},
-                    OwnFolderCase{"OtherLetterCaseLower", Spelling::LowerCase},
-                    OwnFolderCase{"DotSegment", Spelling::DotSegment},
-                    OwnFolderCase{"DotDotSegment", Spelling::DotDotSegment},
-                    OwnFolderCase{"ShortName", Spelling::ShortName}),
+    testing::Values(OwnFolderCase{"AsGiven", Spelling::AsGiven, false},
+                    OwnFolderCase{"OtherLetterCaseUpper", Spelling::UpperCase, false},
+                    OwnFolderCase{"OtherLetterCaseLower", Spelling::LowerCase, false},
+                    OwnFolderCase{"DotSegment", Spelling::DotSegment, false},
+                    OwnFolderCase{"DotDotSegment", Spelling::DotDotSegment, false},
+                    OwnFolderCase{"ShortName", Spelling::ShortName, false},
+                    OwnFolderCase{"NamespacePrefix", Spelling::Prefixed, false},
+                    OwnFolderCase{"NamespacePrefixLowerCase", Spelling::PrefixedLowerCase, false},
+                    OwnFolderCase{"NamespacePrefixShortName", Spelling::PrefixedShortName, false},
+                    OwnFolderCase{"NamespacePrefixInUninstallString", Spelling::Prefixed, true},
+                    OwnFolderCase{"SymbolicLink", Spelling::SymbolicLink, false},
+                    OwnFolderCase{"OtherDriveLetter", Spelling::OtherDrive, false}),
     [](const testing::TestParamInfo<OwnFolderCase> &info) { return std::string(info.param.name); });
 
 // ---- An installation directory that is not an absolute path ----
@@ -585,7 +710,7 @@ TEST_P(RelativeDirectory, RunsNoCommand)
     testhost::Program program(LaunchWith(""));
     ASSERT_TRUE(program.Started());
     ExpectKeyWaitThenEnd(program, LocationText(c.mainExe, value, directory) +
-                                      NotAbsoluteText(directory));
+                                      NotAbsoluteText(directory) + Unchanged(kNotFullPath));
     EXPECT_EQ(before, Snapshot(install));
 }
 
@@ -631,23 +756,27 @@ TEST_F(PatchProgram, PrintedTextsAreExact)
     EXPECT_EQ("\n" + std::string(kUsageText), RunIntoFile("-", &exitCode));
     EXPECT_EQ(0u, exitCode);
 
-    EXPECT_EQ("\n" + NotInstalledText(SourceFolder()), RunIntoFile("", &exitCode));
+    EXPECT_EQ("\n" + NotInstalledText(SourceFolder()) + Unchanged(kNotFound),
+              RunIntoFile("", &exitCode));
     EXPECT_EQ(1u, exitCode);
 
     ASSERT_TRUE(WriteEntries({MainExePath("C:\\DIAG\\MAIN.EXE")}));
-    EXPECT_EQ("\n" + LocationText(true, "C:\\DIAG\\MAIN.EXE", "C:\\DIAG") + CannotPatchText("C:\\DIAG"),
+    EXPECT_EQ("\n" + LocationText(true, "C:\\DIAG\\MAIN.EXE", "C:\\DIAG") + CannotPatchText("C:\\DIAG") +
+                  Unchanged(kCannotLocate),
               RunIntoFile("", &exitCode));
     EXPECT_EQ(1u, exitCode);
 
     ASSERT_TRUE(testhost::MakeFolder(PathIn(source_.folder, "inst")));
     ASSERT_TRUE(WriteEntries({MainExePath("inst\\MAIN.EXE")}));
-    EXPECT_EQ("\n" + LocationText(true, "inst\\MAIN.EXE", "inst") + NotAbsoluteText("inst"),
+    EXPECT_EQ("\n" + LocationText(true, "inst\\MAIN.EXE", "inst") + NotAbsoluteText("inst") +
+                  Unchanged(kNotFullPath),
               RunIntoFile("", &exitCode));
     EXPECT_EQ(1u, exitCode);
 
     const std::string own = PathIn(source_.folder, "MAIN.EXE");
     ASSERT_TRUE(WriteEntries({MainExePath(own)}));
-    EXPECT_EQ("\n" + LocationText(true, own, source_.folder) + OwnFolderText(source_.folder),
+    EXPECT_EQ("\n" + LocationText(true, own, source_.folder) + OwnFolderText(source_.folder) +
+                  Unchanged(kOwnFolder),
               RunIntoFile("", &exitCode));
     EXPECT_EQ(1u, exitCode);
 }
