@@ -9,6 +9,7 @@
 
 #include "dir_rules.h"
 #include "error_words.h"
+#include "probe_file.h"
 
 namespace {
 
@@ -36,18 +37,22 @@ void PrintFailed(const char *what, const char *path, DWORD error)
 /* A name of the system's choosing in installDir, not taken by any file: the
  * empty file it makes to reserve the name is removed, so a rename can take
  * the name. */
-bool FreeAsideName(const char *installDir, char *aside)
+bool FreeAsideName(const char *installDir, char *aside, unsigned long *error)
 {
-    if (!GetTempFileNameA(installDir, "TVP", 0, aside))
+    if (!MakeProbeFile(installDir, aside, error))
         return false;
-    return DeleteFileA(aside) != 0;
+    if (DeleteFileA(aside))
+        return true;
+    *error = GetLastError();
+    return false;
 }
 
 bool SetAside(const char *installDir, FileStep *step)
 {
     char aside[MAX_PATH];
-    if (!FreeAsideName(installDir, aside)) {
-        PrintFailed("Making a name in", installDir, GetLastError());
+    unsigned long error;
+    if (!FreeAsideName(installDir, aside, &error)) {
+        PrintFailed("Making a name in", installDir, error);
         return false;
     }
     printf("Setting aside %s as %s\n", step->target, aside);

@@ -10,6 +10,7 @@
 #include "error_words.h"
 #include "file_list.h"
 #include "folder_checks.h"
+#include "probe_file.h"
 
 namespace {
 
@@ -98,8 +99,9 @@ bool KitReadable(const char *sourceFolder, const ModuleFileList *kit)
 bool FolderWritable(const char *installDir)
 {
     char probe[MAX_PATH];
-    if (!GetTempFileNameA(installDir, "TVP", 0, probe)) {
-        PrintNotWritable(installDir, GetLastError());
+    unsigned long error;
+    if (!MakeProbeFile(installDir, probe, &error)) {
+        PrintNotWritable(installDir, error);
         return false;
     }
     DeleteFileA(probe);

@@ -10,6 +10,7 @@
 
 #include "dir_rules.h"
 #include "folder_checks.h"
+#include "probe_file.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ FolderMatch CompareFolders(const char *first, const char *second)
 FolderMatch IdentifyFolder(const char *folder, const char *ownFolder)
 {
     char probe[MAX_PATH];
-    if (!GetTempFileNameA(ownFolder, "TVP", 0, probe))
+    unsigned long error;
+    if (!MakeProbeFile(ownFolder, probe, &error))
         return CompareFolders(folder, ownFolder);
     const char *probeName = strrchr(probe, '\\');
     char seen[MAX_PATH];

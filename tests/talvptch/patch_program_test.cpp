@@ -480,6 +480,177 @@ TEST_F(PatchProgram, UninstallValueNamesTheInstallation)
     EXPECT_EQ(last, screen.substr(screen.size() - last.size())) << screen;
 }
 
+// ---- A patch that cannot complete: the old set stays whole ----
+
+// Where the fixture of tests/talvptch/CMakeLists.txt made its places.
+std::string Places()
+{
+    return PathIn(TEST_WORK_DIR, "talvptch_places");
+}
+
+
+enum class Fault {
+    SourcesMissing,   // the kit's folder holds none of the module's files
+    ModuleMissing,    // the kit lacks TALVIDRA.EXE, but brings the others
+    HeldOpen,         // an installed module file is held open without sharing
+    ReadOnlyFolder,   // the installation lies on a disk mounted read-only
+    NoRoom,           // too few bytes free for the new files beside the old
+    DiskFullInCopy    // room by the byte count, but the disk's entries run out
+};
+
+struct FaultCase {
+    const char *name;
+    Fault fault;
+    DWORD exitCode;
+    const char *lastLine;
+};
+
+void PrintTo(const FaultCase &c, std::ostream *out) { *out << c.name; }
+
+void RemoveFilesIn(const std::string &folder)
+{
+    for (const std::string &name : FolderEntries(folder)) {
+        const std::string path = PathIn(folder, name.c_str());
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(path.c_str());
+    }
+}
+
+class PatchFault : public PatchProgram, public testing::WithParamInterface<FaultCase> {
+protected:
+    void TearDown() override
+    {
+        if (held_ != INVALID_HANDLE_VALUE)
+            CloseHandle(held_);
+        if (!filler_.empty()) {
+            RemoveFilesIn(filler_);
+            RemoveDirectoryA(filler_.c_str());
+        }
+        PatchProgram::TearDown();
+    }
+
+    // The installation of the case: on one of the fixture's disks, or beside
+    // the kit. Empty, with the test skipped, where the disk was not mounted.
+    std::string InstallationFor(Fault fault)
+    {
+        if (fault == Fault::ReadOnlyFolder || fault == Fault::NoRoom || fault == Fault::DiskFullInCopy) {
+            const std::string disk = PathIn(Places(), fault == Fault::ReadOnlyFolder ? "readonly" : "full");
+            if (!testhost::FileExists(PathIn(disk, "MOUNTED")))
+                return std::string();
+            const std::string install = PathIn(disk, "inst");
+            if (fault != Fault::ReadOnlyFolder) {
+                RemoveFilesIn(install);
+                PrepareInstallation(install);
+            }
+            return install;
+        }
+        const std::string install = source_.folder + "_install";
+        PrepareInstallation(install);
+        return install;
+    }
+
+    // Leaves the disk of folder with fewer free bytes than the kit's two
+    // files take, in a file of its own.
+    void TakeTheRoom(const std::string &disk)
+    {
+        filler_ = PathIn(disk, "filler");
+        ASSERT_TRUE(testhost::MakeFolder(filler_));
+        ULARGE_INTEGER available, total, totalFree;
+        ASSERT_TRUE(GetDiskFreeSpaceExA((disk + "\\").c_str(), &available, &total, &totalFree));
+        ASSERT_GT(available.QuadPart, 8192u);
+        ASSERT_TRUE(testhost::WriteInto(filler_, "bytes",
+                                        std::string((size_t)(available.QuadPart - 4096), 'f')));
+    }
+
+    // Takes every file entry of the disk but one: the free-space check sees
+    // room, the first new file gets the last entry, the next one meets a
+    // full disk.
+    void TakeTheEntries(const std::string &disk)
+    {
+        filler_ = PathIn(disk, "filler");
+        ASSERT_TRUE(testhost::MakeFolder(filler_));
+        int made = 0;
+        for (; made < 1000; ++made) {
+            const std::string path = PathIn(filler_, std::to_string(made).c_str());
+            HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, NULL);
+            if (file == INVALID_HANDLE_VALUE)
+                break;
+            CloseHandle(file);
+        }
+        ASSERT_GT(made, 0);
+        ASSERT_LT(made, 1000) << "the disk's file entries did not run out";
+        ASSERT_TRUE(DeleteFileA(PathIn(filler_, std::to_string(made - 1).c_str()).c_str()));
+    }
+
+    HANDLE held_ = INVALID_HANDLE_VALUE;
+    std::string filler_;
+};
+
+TEST_P(PatchFault, TheOldFilesStayWholeAndTheLastLineSaysWhy)
+{
+    const FaultCase &c = GetParam();
+    const std::string install = InstallationFor(c.fault);
+    if (HasFatalFailure())
+        return;
+    if (install.empty())
+        GTEST_SKIP() << "the test disk was not mounted (patch_places.sh needs tmpfs mounts)";
+    switch (c.fault) {
+    case Fault::SourcesMissing:
+        ASSERT_TRUE(DeleteFileA(PathIn(source_.folder, "TALVIDRA.EXE").c_str()));
+        ASSERT_TRUE(DeleteFileA(PathIn(source_.folder, "talvidra.hlp").c_str()));
+        break;
+    case Fault::ModuleMissing:
+        ASSERT_TRUE(DeleteFileA(PathIn(source_.folder, "TALVIDRA.EXE").c_str()));
+        break;
+    case Fault::HeldOpen:
+        held_ = CreateFileA(PathIn(install, "TALVIDRA.EXE").c_str(), GENERIC_READ, 0, NULL,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+        ASSERT_NE(INVALID_HANDLE_VALUE, held_);
+        break;
+    case Fault::ReadOnlyFolder:
+        break;
+    case Fault::NoRoom:
+        TakeTheRoom(PathIn(Places(), "full"));
+        break;
+    case Fault::DiskFullInCopy:
+        TakeTheEntries(PathIn(Places(), "full"));
+        break;
+    }
+    if (HasFatalFailure())
+        return;
+    const std::vector<std::string> installBefore = Snapshot(install);
+    const std::vector<std::string> sourceBefore = Snapshot(source_.folder);
+    ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
+
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    EXPECT_EQ(c.exitCode, exitCode) << output;
+    EXPECT_EQ(installBefore, Snapshot(install)) << output;
+    EXPECT_EQ(sourceBefore, Snapshot(source_.folder)) << output;
+    const size_t lastStart = output.rfind('\n', output.size() >= 2 ? output.size() - 2 : 0);
+    EXPECT_EQ(c.lastLine, output.substr(lastStart == std::string::npos ? 0 : lastStart + 1)) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patch, PatchFault,
+    testing::Values(
+        FaultCase{"SourcesMissing", Fault::SourcesMissing, 1,
+                  "Result: installation left unchanged: the new module files are missing.\n"},
+        FaultCase{"ModuleMissing", Fault::ModuleMissing, 1,
+                  "Result: installation left unchanged: the new module files are missing.\n"},
+        FaultCase{"HeldOpen", Fault::HeldOpen, 1,
+                  "Result: installation left unchanged: a module file is in use.\n"},
+        FaultCase{"ReadOnlyFolder", Fault::ReadOnlyFolder, 1,
+                  "Result: installation left unchanged: the Brindmoor directory cannot be written "
+                  "to.\n"},
+        FaultCase{"NoRoom", Fault::NoRoom, 1,
+                  "Result: installation left unchanged: not enough room.\n"},
+        FaultCase{"DiskFullDuringTheCopy", Fault::DiskFullInCopy, 2,
+                  "Result: the patch failed and the old files were put back: installation "
+                  "unchanged.\n"}),
+    [](const testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
+
 // ---- A percent sign in a path: no command runs ----
 
 TEST_F(PatchProgram, PercentSignInTheInstallationDirectoryRunsNoCommand)
@@ -539,12 +710,6 @@ INSTANTIATE_TEST_SUITE_P(Patch, RefusedProgramFolder,
                          });
 
 // ---- The installation directory is the program's own folder ----
-
-// Where the fixture of tests/talvptch/CMakeLists.txt made its places.
-std::string Places()
-{
-    return PathIn(TEST_WORK_DIR, "talvptch_places");
-}
 
 // How the registry names the program's folder.
 enum class Spelling {
