@@ -139,4 +139,37 @@ TEST(DirRules, FallbackPathIsTheFolderAndTheEntryName)
     }
 }
 
+TEST(DirRules, FolderNameJoinsWithOneBackslash)
+{
+    const struct {
+        const char *folder, *name, *expected;
+        size_t size;
+    } cases[] = {
+        {"C:\\DIAG", "TALVIDRA.EXE", "C:\\DIAG\\TALVIDRA.EXE", 260},
+        {"D:\\NEW\\", "TALVIDRA.EXE", "D:\\NEW\\TALVIDRA.EXE", 260},
+        {"C:", "talvid*.*", "C:\\talvid*.*", 260},
+        {"C:\\DIAG", "X", "C:\\DIAG\\X", 10},
+        {"C:\\DIAG", "X", nullptr, 9},
+        {"D:\\NEW\\", "X", "D:\\NEW\\X", 9},
+        {"D:\\NEW\\", "X", nullptr, 8},
+        {"", "X", nullptr, 260},
+        {"C:\\DIAG", "", nullptr, 260},
+        {"C:\\DIAG", "X", nullptr, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " + " + c.name + " size " + std::to_string(c.size));
+        char result[300];
+        memset(result, '#', sizeof result);
+        const int status = JoinFolderName(result, c.size, c.folder, c.name);
+        if (c.expected) {
+            EXPECT_EQ(0, status);
+            EXPECT_STREQ(c.expected, result);
+        } else {
+            EXPECT_EQ(1, status);
+            EXPECT_EQ(c.size ? '\0' : '#', result[0]);
+        }
+        EXPECT_EQ('#', result[c.size]);
+    }
+}
+
 } // namespace

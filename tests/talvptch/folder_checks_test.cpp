@@ -78,6 +78,83 @@ TEST(FolderChecks, FolderWithBackslashIsWholeOrRefused)
     }
 }
 
+// A text in one of the forms the rules take, or refused; never written
+// past its buffer.
+void ExpectWholeOrRefused(int (*rule)(char *, size_t, const char *), const char *folder,
+                          size_t size, const char *expected)
+{
+    SCOPED_TRACE(std::string(folder) + ", size " + std::to_string(size));
+    char area[140];
+    memset(area, '#', sizeof area);
+    const int status = rule(area, size, folder);
+    if (expected) {
+        EXPECT_EQ(0, status);
+        EXPECT_STREQ(expected, area);
+    } else {
+        EXPECT_EQ(1, status);
+        if (size > 0) {
+            EXPECT_STREQ("", area);
+        }
+    }
+    for (size_t i = size; i < sizeof area; ++i)
+        ASSERT_EQ('#', area[i]) << "written past the buffer at " << i;
+}
+
+TEST(FolderChecks, NamespacePrefixComesOffBeforeAnyRule)
+{
+    const struct {
+        const char *folder;
+        size_t size;
+        const char *expected; // nullptr: refused
+    } cases[] = {
+        {"\\\\?\\Z:\\work\\inst", 128, "Z:\\work\\inst"},
+        {"\\\\?\\z:\\work\\inst", 128, "z:\\work\\inst"},
+        {"\\\\.\\C:\\DIAG", 128, "C:\\DIAG"},
+        {"\\\\?\\UNC\\server\\share\\DIAG", 128, "\\\\server\\share\\DIAG"},
+        {"\\\\?\\unc\\server\\share", 128, "\\\\server\\share"},
+        {"\\\\?\\Volume{1}\\DIAG", 128, "Volume{1}\\DIAG"}, // not absolute: refused later
+        {"\\\\?\\UNCLE\\DIAG", 128, "UNCLE\\DIAG"},
+        {"\\\\server\\share", 128, "\\\\server\\share"},
+        {"C:\\DIAG", 128, "C:\\DIAG"},
+        {"\\\\?", 128, "\\\\?"},
+        {"", 128, ""},
+        {"\\\\?\\C:\\DIAG", 8, "C:\\DIAG"},
+        {"\\\\?\\C:\\DIAG", 7, nullptr},
+        {"\\\\?\\UNC\\s\\h", 6, "\\\\s\\h"},
+        {"\\\\?\\UNC\\s\\h", 5, nullptr},
+        {"C:\\DIAG", 0, nullptr},
+    };
+    for (const auto &c : cases)
+        ExpectWholeOrRefused(WithoutNamespacePrefix, c.folder, c.size, c.expected);
+    // What comes off a prefixed UNC form is a network path to the rules,
+    // not the drive-like "\\?\UNC".
+    char folder[128];
+    ASSERT_EQ(0, WithoutNamespacePrefix(folder, sizeof folder, "\\\\?\\UNC\\server\\share"));
+    EXPECT_TRUE(IsAbsoluteFolder(folder));
+}
+
+TEST(FolderChecks, RootIsTheDriveOrTheShare)
+{
+    const struct {
+        const char *folder;
+        size_t size;
+        const char *expected; // nullptr: refused
+    } cases[] = {
+        {"C:", 128, "C:\\"},
+        {"C:\\", 128, "C:\\"},
+        {"C:\\DIAG\\SUB", 128, "C:\\"},
+        {"\\\\server\\share", 128, "\\\\server\\share\\"},
+        {"\\\\server\\share\\DIAG", 128, "\\\\server\\share\\"},
+        {"inst", 128, nullptr},
+        {"\\inst", 128, nullptr},
+        {"C:\\DIAG", 4, "C:\\"},
+        {"C:\\DIAG", 3, nullptr},
+        {"C:\\DIAG", 0, nullptr},
+    };
+    for (const auto &c : cases)
+        ExpectWholeOrRefused(FolderRoot, c.folder, c.size, c.expected);
+}
+
 TEST(FolderChecks, SameFolderTextLeavesOutOnlyTheFinalBackslashes)
 {
     const struct {
