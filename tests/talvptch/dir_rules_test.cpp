@@ -109,6 +109,20 @@ TEST(DirRules, AnswersFitExactlyOrAreRefused)
     CheckRule(ProgramFolder, refused, 127);
 }
 
+// A joined path in result (first filled with '#'): whole, or refused with
+// result empty (untouched for size 0); never written past size.
+void ExpectJoined(int status, const char *result, size_t size, const char *expected)
+{
+    if (expected) {
+        EXPECT_EQ(0, status);
+        EXPECT_STREQ(expected, result);
+    } else {
+        EXPECT_EQ(1, status);
+        EXPECT_EQ(size ? '\0' : '#', result[0]);
+    }
+    EXPECT_EQ('#', result[size]);
+}
+
 TEST(DirRules, FallbackPathIsTheFolderAndTheEntryName)
 {
     const struct {
@@ -128,14 +142,7 @@ TEST(DirRules, FallbackPathIsTheFolderAndTheEntryName)
         char result[300];
         memset(result, '#', sizeof result);
         const int status = JoinEntryPath(result, c.size, c.dirPath, c.alternateName, c.fileName);
-        if (c.expected) {
-            EXPECT_EQ(0, status);
-            EXPECT_STREQ(c.expected, result);
-        } else {
-            EXPECT_EQ(1, status);
-            EXPECT_EQ(c.size ? '\0' : '#', result[0]);
-        }
-        EXPECT_EQ('#', result[c.size]);
+        ExpectJoined(status, result, c.size, c.expected);
     }
 }
 
@@ -161,14 +168,7 @@ TEST(DirRules, FolderNameJoinsWithOneBackslash)
         char result[300];
         memset(result, '#', sizeof result);
         const int status = JoinFolderName(result, c.size, c.folder, c.name);
-        if (c.expected) {
-            EXPECT_EQ(0, status);
-            EXPECT_STREQ(c.expected, result);
-        } else {
-            EXPECT_EQ(1, status);
-            EXPECT_EQ(c.size ? '\0' : '#', result[0]);
-        }
-        EXPECT_EQ('#', result[c.size]);
+        ExpectJoined(status, result, c.size, c.expected);
     }
 }
 

@@ -45,13 +45,39 @@ TEST(FolderChecks, AbsoluteFoldersAreDrivePathsAndUncPaths)
     }
 }
 
+// One case of a rule that writes a folder text: the answer, or nullptr
+// when the rule must refuse (result empty, nothing written past size).
+struct WholeCase {
+    const char *folder;
+    size_t size;
+    const char *expected;
+};
+
+void ExpectWholeOrRefused(int (*rule)(char *, size_t, const char *),
+                          std::initializer_list<WholeCase> cases)
+{
+    for (const WholeCase &c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + ", size " + std::to_string(c.size));
+        char area[140];
+        memset(area, '#', sizeof area);
+        const int status = rule(area, c.size, c.folder);
+        if (c.expected) {
+            EXPECT_EQ(0, status);
+            EXPECT_STREQ(c.expected, area);
+        } else {
+            EXPECT_EQ(1, status);
+            if (c.size > 0) {
+                EXPECT_STREQ("", area);
+            }
+        }
+        for (size_t i = c.size; i < sizeof area; ++i)
+            ASSERT_EQ('#', area[i]) << "written past the buffer at " << i;
+    }
+}
+
 TEST(FolderChecks, FolderWithBackslashIsWholeOrRefused)
 {
-    const struct {
-        const char *folder;
-        size_t size;
-        const char *expected; // nullptr: refused
-    } cases[] = {
+    ExpectWholeOrRefused(FolderWithBackslash, {
         {"C:", 128, "C:\\"},
         {"C:\\DIAG", 128, "C:\\DIAG\\"},
         {"C:\\DIAG\\", 128, "C:\\DIAG\\"},
@@ -60,53 +86,12 @@ TEST(FolderChecks, FolderWithBackslashIsWholeOrRefused)
         {"C:\\DIAG", 8, nullptr},
         {"C:\\DIAG\\", 8, nullptr},
         {"", 128, nullptr},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.folder) + ", size " + std::to_string(c.size));
-        char area[140];
-        memset(area, '#', sizeof area);
-        const int status = FolderWithBackslash(area, c.size, c.folder);
-        if (c.expected) {
-            EXPECT_EQ(0, status);
-            EXPECT_STREQ(c.expected, area);
-        } else {
-            EXPECT_EQ(1, status);
-            EXPECT_STREQ("", area);
-        }
-        for (size_t i = c.size; i < sizeof area; ++i)
-            ASSERT_EQ('#', area[i]) << "written past the buffer at " << i;
-    }
-}
-
-// A text in one of the forms the rules take, or refused; never written
-// past its buffer.
-void ExpectWholeOrRefused(int (*rule)(char *, size_t, const char *), const char *folder,
-                          size_t size, const char *expected)
-{
-    SCOPED_TRACE(std::string(folder) + ", size " + std::to_string(size));
-    char area[140];
-    memset(area, '#', sizeof area);
-    const int status = rule(area, size, folder);
-    if (expected) {
-        EXPECT_EQ(0, status);
-        EXPECT_STREQ(expected, area);
-    } else {
-        EXPECT_EQ(1, status);
-        if (size > 0) {
-            EXPECT_STREQ("", area);
-        }
-    }
-    for (size_t i = size; i < sizeof area; ++i)
-        ASSERT_EQ('#', area[i]) << "written past the buffer at " << i;
+    });
 }
 
 TEST(FolderChecks, NamespacePrefixComesOffBeforeAnyRule)
 {
-    const struct {
-        const char *folder;
-        size_t size;
-        const char *expected; // nullptr: refused
-    } cases[] = {
+    ExpectWholeOrRefused(WithoutNamespacePrefix, {
         {"\\\\?\\Z:\\work\\inst", 128, "Z:\\work\\inst"},
         {"\\\\?\\z:\\work\\inst", 128, "z:\\work\\inst"},
         {"\\\\.\\C:\\DIAG", 128, "C:\\DIAG"},
@@ -123,9 +108,7 @@ TEST(FolderChecks, NamespacePrefixComesOffBeforeAnyRule)
         {"\\\\?\\UNC\\s\\h", 6, "\\\\s\\h"},
         {"\\\\?\\UNC\\s\\h", 5, nullptr},
         {"C:\\DIAG", 0, nullptr},
-    };
-    for (const auto &c : cases)
-        ExpectWholeOrRefused(WithoutNamespacePrefix, c.folder, c.size, c.expected);
+    });
     // What comes off a prefixed UNC form is a network path to the rules,
     // not the drive-like "\\?\UNC".
     char folder[128];
@@ -135,11 +118,7 @@ TEST(FolderChecks, NamespacePrefixComesOffBeforeAnyRule)
 
 TEST(FolderChecks, RootIsTheDriveOrTheShare)
 {
-    const struct {
-        const char *folder;
-        size_t size;
-        const char *expected; // nullptr: refused
-    } cases[] = {
+    ExpectWholeOrRefused(FolderRoot, {
         {"C:", 128, "C:\\"},
         {"C:\\", 128, "C:\\"},
         {"C:\\DIAG\\SUB", 128, "C:\\"},
@@ -150,9 +129,7 @@ TEST(FolderChecks, RootIsTheDriveOrTheShare)
         {"C:\\DIAG", 4, "C:\\"},
         {"C:\\DIAG", 3, nullptr},
         {"C:\\DIAG", 0, nullptr},
-    };
-    for (const auto &c : cases)
-        ExpectWholeOrRefused(FolderRoot, c.folder, c.size, c.expected);
+    });
 }
 
 TEST(FolderChecks, SameFolderTextLeavesOutOnlyTheFinalBackslashes)
