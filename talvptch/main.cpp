@@ -130,6 +130,7 @@ int EndWithoutPatch(PatchOutcome outcome, const char *reason)
     return outcome;
 }
 
+/* The two file lists of a patch, some 17 KB: kept out of the stack. */
 PatchFiles g_files;
 
 } // namespace
