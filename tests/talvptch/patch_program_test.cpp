@@ -197,6 +197,16 @@ std::vector<std::string> Snapshot(const std::string &folder)
     return files;
 }
 
+// Removes the files of a folder (not its folders), read-only ones too.
+void RemoveFilesIn(const std::string &folder)
+{
+    for (const std::string &name : FolderEntries(folder)) {
+        const std::string path = PathIn(folder, name.c_str());
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(path.c_str());
+    }
+}
+
 class PatchProgram : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -228,10 +238,11 @@ protected:
     void TearDown() override { RemoveEntries(); }
 
     // An installation folder with the old module files and files of the
-    // host suite; MAIN.EXE is the host suite's program.
+    // host suite, and nothing else; MAIN.EXE is the host suite's program.
     void PrepareInstallation(const std::string &folder)
     {
         ASSERT_TRUE(testhost::MakeFolder(folder));
+        RemoveFilesIn(folder);
         ASSERT_TRUE(testhost::WriteInto(folder, "TALVIDRA.EXE", "old module"));
         ASSERT_TRUE(testhost::WriteInto(folder, "TALVIDRA.INI", "old settings"));
         ASSERT_TRUE(testhost::WriteInto(folder, "MAIN.EXE", "host suite"));
@@ -507,15 +518,6 @@ struct FaultCase {
 
 void PrintTo(const FaultCase &c, std::ostream *out) { *out << c.name; }
 
-void RemoveFilesIn(const std::string &folder)
-{
-    for (const std::string &name : FolderEntries(folder)) {
-        const std::string path = PathIn(folder, name.c_str());
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(path.c_str());
-    }
-}
-
 class PatchFault : public PatchProgram, public testing::WithParamInterface<FaultCase> {
 protected:
     void TearDown() override
@@ -538,10 +540,8 @@ protected:
             if (!testhost::FileExists(PathIn(disk, "MOUNTED")))
                 return std::string();
             const std::string install = PathIn(disk, "inst");
-            if (fault != Fault::ReadOnlyFolder) {
-                RemoveFilesIn(install);
+            if (fault != Fault::ReadOnlyFolder)
                 PrepareInstallation(install);
-            }
             return install;
         }
         const std::string install = source_.folder + "_install";
