@@ -6,8 +6,16 @@
 
 namespace {
 
-/* Copies length characters of text and a terminator, or refuses. */
-int CopyWhole(char *result, size_t resultSize, const char *text, size_t length)
+int Refuse(char *result, size_t resultSize)
+{
+    if (resultSize > 0)
+        result[0] = '\0';
+    return 1;
+}
+
+} // namespace
+
+int CopyWholeText(char *result, size_t resultSize, const char *text, size_t length)
 {
     if (resultSize == 0)
         return 1;
@@ -20,21 +28,12 @@ int CopyWhole(char *result, size_t resultSize, const char *text, size_t length)
     return 0;
 }
 
-int Refuse(char *result, size_t resultSize)
-{
-    if (resultSize > 0)
-        result[0] = '\0';
-    return 1;
-}
-
-} // namespace
-
 int ProgramFolder(char *result, size_t resultSize, const char *path)
 {
     const char *lastBackslash = strrchr(path, '\\');
     if (!lastBackslash)
         return Refuse(result, resultSize);
-    return CopyWhole(result, resultSize, path, (size_t)(lastBackslash - path) + 1);
+    return CopyWholeText(result, resultSize, path, (size_t)(lastBackslash - path) + 1);
 }
 
 int FolderOfPath(char *result, size_t resultSize, const char *path)
@@ -42,7 +41,7 @@ int FolderOfPath(char *result, size_t resultSize, const char *path)
     const char *lastBackslash = strrchr(path, '\\');
     if (!lastBackslash)
         return Refuse(result, resultSize);
-    return CopyWhole(result, resultSize, path, (size_t)(lastBackslash - path));
+    return CopyWholeText(result, resultSize, path, (size_t)(lastBackslash - path));
 }
 
 int UninstallDirectory(char *result, size_t resultSize, const char *value)
@@ -55,7 +54,7 @@ int UninstallDirectory(char *result, size_t resultSize, const char *value)
     const size_t folderLength = (size_t)(lastBackslash - value);
     const char *blank = (const char *)memchr(value, ' ', folderLength);
     const char *start = blank ? blank + 1 : value;
-    return CopyWhole(result, resultSize, start, (size_t)(lastBackslash - start));
+    return CopyWholeText(result, resultSize, start, (size_t)(lastBackslash - start));
 }
 
 int JoinEntryPath(char *result, size_t resultSize, const char *dirPath,
@@ -71,5 +70,19 @@ int JoinEntryPath(char *result, size_t resultSize, const char *dirPath,
         return Refuse(result, resultSize);
     memcpy(result, dirPath, folderLength);
     memcpy(result + folderLength, name, nameLength + 1);
+    return 0;
+}
+
+int JoinFolderName(char *result, size_t resultSize, const char *folder, const char *name)
+{
+    const size_t folderLength = strlen(folder);
+    const bool ends = folderLength > 0 && folder[folderLength - 1] == '\\';
+    const size_t nameStart = folderLength + (ends ? 0 : 1);
+    const size_t nameLength = strlen(name);
+    if (folderLength == 0 || !name[0] || nameStart + nameLength >= resultSize)
+        return Refuse(result, resultSize);
+    memcpy(result, folder, folderLength);
+    result[folderLength] = '\\';
+    memcpy(result + nameStart, name, nameLength + 1);
     return 0;
 }

@@ -12,6 +12,12 @@
 
 #include <stddef.h>
 
+/* The first length characters of text, terminated. */
+int CopyWholeText(char *result, size_t resultSize, const char *text, size_t length);
+
+/* folder, a backslash unless folder ends in one, and name. */
+int JoinFolderName(char *result, size_t resultSize, const char *folder, const char *name);
+
 /* The path up to and including its last backslash. */
 int ProgramFolder(char *result, size_t resultSize, const char *path);
 

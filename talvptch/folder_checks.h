@@ -12,6 +12,16 @@
 
 #include <stddef.h>
 
+/* folder without a leading "\\?\" or "\\.\" (the namespace prefixes
+ * that hand a path to the system as it stands): "\\?\C:\DIAG" gives
+ * "C:\DIAG" and "\\?\UNC\server\share" gives "\\server\share" ("UNC" in
+ * any letter case); a text without a prefix is copied as it is. Whatever
+ * follows a prefix is then judged by the rules below like any folder, so
+ * "\\?\Volume{...}" is not an absolute folder. Returns 0 with the whole
+ * text in result (resultSize bytes), or 1 with result empty when it does
+ * not fit. */
+int WithoutNamespacePrefix(char *result, size_t resultSize, const char *folder);
+
 /* True when folder names one place whatever the current folder and drive
  * are: a drive letter and a colon, then a backslash or nothing more (the
  * folder rule gives "C:" for C:\MAIN.EXE, the root the commands name as
@@ -26,6 +36,12 @@ bool IsAbsoluteFolder(const char *folder);
  * Returns 0 with the whole text in result (resultSize bytes), or 1 with
  * result empty when folder is empty or the text does not fit. */
 int FolderWithBackslash(char *result, size_t resultSize, const char *folder);
+
+/* The root of an absolute folder as the free-space query wants it: "C:\"
+ * for "C:" or "C:\DIAG", "\\server\share\" for "\\server\share\DIAG".
+ * Returns 0 with the whole text in result (resultSize bytes), or 1 with
+ * result empty when folder is not absolute or the root does not fit. */
+int FolderRoot(char *result, size_t resultSize, const char *folder);
 
 /* True when the two texts are equal once the backslashes at their ends are
  * left out. The texts are full paths that the system has already put in

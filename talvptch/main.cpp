@@ -1,21 +1,27 @@
 /* main.cpp - TALVPTCH, the patch installer: finds the host suite's
- * installation through the registry, deletes the module's files there
- * (all named talvid*) and copies in the ones that lie beside this program.
- * Any argument only shows the usage text. No command runs in a directory
- * that is not named by an absolute path, nor in the program's own folder,
- * where the delete would remove the files the copy is to bring in.
+ * installation through the registry and replaces the module's files there
+ * (all named talvid*) by the ones that lie beside this program, all of them
+ * or none (file_swap.h). Any argument only shows the usage text. Nothing is
+ * changed in a directory that is not named by an absolute path, nor in the
+ * program's own folder under any name, nor before every check of
+ * patch_checks.h has passed.
  *
- * Exit codes: 0 after the usage text, 1 after a patch run (whatever the
- * two commands did) and after every error, each of which waits for a key. */
+ * The last line says how the run ended; the exit code says the same
+ * (outcome.h): 0 patched, 1 left unchanged, 2 restored after a failure,
+ * 3 not all of the old files put back. The usage text ends with 0. Every
+ * run that does not patch waits for a key. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <windows.h>
 
-#include "command_line.h"
 #include "console.h"
 #include "dir_rules.h"
+#include "file_swap.h"
 #include "folder_checks.h"
 #include "location.h"
+#include "outcome.h"
+#include "patch_checks.h"
+#include "path_guard.h"
 #include "registry.h"
 #include "same_folder.h"
 #include "short_path.h"
@@ -71,12 +77,13 @@ void PrintOwnFolder(const char *pszFileName)
            pszFileName);
 }
 
-/* True when both commands may run in the installation directory
- * pszFileName, whose short form lookup gave fResult and szShortFileName;
- * otherwise prints why not and returns false. */
+/* True when the patch may look at the installation directory pszFileName,
+ * whose short form lookup gave fResult and szShortFileName; otherwise
+ * prints why not, sets *reason for the last line and returns false. */
 bool PatchTargetUsable(const char *pszFileName, bool fResult, const char *szShortFileName,
-                       const char *subprg)
+                       const char *subprg, const char **reason)
 {
+    *reason = "the Brindmoor directory cannot be located";
     if (!fResult || !PatchPathsUsable(subprg, szShortFileName)) {
         PrintCannotPatch(pszFileName);
         return false;
@@ -84,40 +91,47 @@ bool PatchTargetUsable(const char *pszFileName, bool fResult, const char *szShor
     /* Looked at once the directory was found, so that a text that names
      * nothing gets the error of a directory that cannot be located. */
     if (!IsAbsoluteFolder(pszFileName)) {
+        *reason = "the Brindmoor directory is not a full path";
         PrintNotAbsolute(pszFileName);
         return false;
     }
-    const FolderMatch match = CompareFolders(pszFileName, subprg);
-    if (match == FOLDERS_SAME)
+    const FolderMatch match = IdentifyFolder(szShortFileName, subprg);
+    if (match == FOLDERS_SAME) {
+        *reason = "this program lies in the Brindmoor directory";
         PrintOwnFolder(pszFileName);
-    else if (match == FOLDERS_UNRESOLVED) /* not known to differ: nothing runs */
+    } else if (match == FOLDERS_UNRESOLVED) { /* not known to differ: nothing is changed */
         PrintCannotPatch(pszFileName);
+    }
     return match == FOLDERS_DIFFERENT;
 }
 
-/* Prints the command and hands it to the command interpreter named by
- * COMSPEC; its result is not looked at. */
-void RunCommand(const char *sysstring)
-{
-    printf("%s", sysstring);
-    fputs("\n", stdout);
-    fflush(stdout);
-    system(sysstring);
-}
-
-/* The folder of this program's own file, with its backslash. Left empty
- * when the path cannot be read whole or its folder does not fit; an empty
- * folder is refused before any command is built. */
+/* The folder of this program's own file, with its backslash and without a
+ * namespace prefix. Left empty when the path cannot be read whole or its
+ * folder does not fit; an empty folder is refused before anything is done. */
 void ReadProgramFolder(char *subprg, size_t subprgSize)
 {
     char szModulePath[MAX_PATH];
+    char plainPath[MAX_PATH];
     const DWORD length = GetModuleFileNameA(NULL, szModulePath, MAX_PATH);
     subprg[0] = '\0';
     if (length > 0 && length < MAX_PATH) {
         szModulePath[length] = '\0';
-        ProgramFolder(subprg, subprgSize, szModulePath);
+        if (WithoutNamespacePrefix(plainPath, sizeof plainPath, szModulePath) == 0)
+            ProgramFolder(subprg, subprgSize, plainPath);
     }
 }
+
+/* The end of every run that does not patch: the last line, a key, the
+ * outcome's exit code. */
+int EndWithoutPatch(PatchOutcome outcome, const char *reason)
+{
+    PrintOutcome(outcome, reason, 0);
+    WaitForKey();
+    return outcome;
+}
+
+/* The two file lists of a patch, some 17 KB: kept out of the stack. */
+PatchFiles g_files;
 
 } // namespace
 
@@ -136,8 +150,7 @@ int main(int argc, char **argv)
     const Location location = ChooseLocation(&sysdir);
     if (location.source == LOCATION_NONE) {
         PrintNotInstalled(subprg);
-        WaitForKey();
-        return 1;
+        return EndWithoutPatch(OUTCOME_UNCHANGED, "Brindmoor for Windows was not found");
     }
 
     char BRMRloc[SYSDIR_TEXT_SIZE];
@@ -151,19 +164,25 @@ int main(int argc, char **argv)
     printf("%s\n", BRMRloc);
     printf("Brindmoor directory : %s\n\n", newpth);
 
+    /* The directory as every rule below judges it: a "\\?\" prefix would
+     * hide a drive path or a network path from them. It only shortens the
+     * text, so it always fits. */
     char pszFileName[sizeof newpth];
     char szShortFileName[SHORT_PATH_SIZE];
-    lstrcpynA(pszFileName, newpth, sizeof pszFileName);
-    const bool fResult = FindShortPath(pszFileName, szShortFileName, sizeof szShortFileName);
-    if (!PatchTargetUsable(pszFileName, fResult, szShortFileName, subprg)) {
-        WaitForKey();
-        return 1;
-    }
+    WithoutNamespacePrefix(pszFileName, sizeof pszFileName, newpth);
+    const bool fResult = pszFileName[0] &&
+                         FindShortPath(pszFileName, szShortFileName, sizeof szShortFileName);
+    const char *reason = "";
+    if (!PatchTargetUsable(pszFileName, fResult, szShortFileName, subprg, &reason))
+        return EndWithoutPatch(OUTCOME_UNCHANGED, reason);
+    if (!CheckPatch(subprg, szShortFileName, &g_files, &reason))
+        return EndWithoutPatch(OUTCOME_UNCHANGED, reason);
 
-    char sysstring[PATCH_COMMAND_SIZE];
-    if (BuildDeleteCommand(sysstring, sizeof sysstring, szShortFileName) == 0)
-        RunCommand(sysstring);
-    if (BuildCopyCommand(sysstring, sizeof sysstring, subprg, szShortFileName) == 0)
-        RunCommand(sysstring);
-    return 1;
+    const PatchOutcome outcome = SwapModuleFiles(subprg, szShortFileName, &g_files);
+    if (outcome == OUTCOME_PATCHED) {
+        PrintOutcome(outcome, "", g_files.kit.count);
+        return outcome;
+    }
+    fputs("\nPress any key to quit...\n", stdout);
+    return EndWithoutPatch(outcome, "a path of a module file is too long");
 }

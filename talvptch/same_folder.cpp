@@ -5,11 +5,19 @@
  * NT 4 included, which have no GetLongPathNameA. */
 #include "same_folder.h"
 
+#include <string.h>
 #include <windows.h>
 
+#include "dir_rules.h"
 #include "folder_checks.h"
+#include "probe_file.h"
 
 namespace {
+
+bool Exists(const char *path)
+{
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
 
 /* The form of folder that CompareFolders compares, in result (MAX_PATH
  * bytes); false when some step fails or its answer does not fit. */
@@ -43,4 +51,22 @@ FolderMatch CompareFolders(const char *first, const char *second)
     if (!ResolveFolder(first, firstForm) || !ResolveFolder(second, secondForm))
         return FOLDERS_UNRESOLVED;
     return SameFolderText(firstForm, secondForm) ? FOLDERS_SAME : FOLDERS_DIFFERENT;
+}
+
+FolderMatch IdentifyFolder(const char *folder, const char *ownFolder)
+{
+    char probe[MAX_PATH];
+    unsigned long error;
+    if (!MakeProbeFile(ownFolder, probe, &error))
+        return CompareFolders(folder, ownFolder);
+    const char *probeName = strrchr(probe, '\\');
+    char seen[MAX_PATH];
+    const bool named = probeName && JoinFolderName(seen, sizeof seen, folder, probeName + 1) == 0;
+    /* A file of that name that was already in folder stays when the probe
+     * goes: only one that goes with it is the probe itself. */
+    const bool foundThere = named && Exists(seen);
+    const bool removed = DeleteFileA(probe) != 0;
+    if (!named || !removed)
+        return FOLDERS_UNRESOLVED;
+    return foundThere && !Exists(seen) ? FOLDERS_SAME : FOLDERS_DIFFERENT;
 }

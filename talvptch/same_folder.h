@@ -16,4 +16,12 @@ enum FolderMatch {
  * rules (LCMapStringA). Both folders must exist. */
 FolderMatch CompareFolders(const char *first, const char *second);
 
+/* Whether folder is the program's own folder ownFolder, whatever the
+ * spelling or the path that reaches it (a link, a junction, another drive
+ * letter, a share): a file of a name the system makes unique is created in
+ * ownFolder and looked for in folder, then removed whatever was found.
+ * Where no file can be created in ownFolder (a read-only kit), the two are
+ * compared as CompareFolders compares them. */
+FolderMatch IdentifyFolder(const char *folder, const char *ownFolder);
+
 #endif

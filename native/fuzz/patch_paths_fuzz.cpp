@@ -12,20 +12,18 @@
  * folder and uninstall rules say (written here a second way); every rule
  * writes its whole answer or refuses with an empty result, never a cut one;
  * the guard refuses exactly the texts that are empty or hold a double
- * quote, a percent sign or a control character; and a command is either
- * exactly `del "S\talvid*.*"` / `copy "Ptalvid*.*" "S\"` (the copy names
- * the folder itself as its destination) or not built at all (empty), never
- * from a refused path, and always built in the installer's own command
- * buffer when both paths pass; a folder counts as absolute exactly when it
- * is a drive letter, a colon and nothing or a backslash, or a UNC path with
- * a server and a share (written here a second way); a folder with its
+ * quote, a percent sign or a control character; a file path in the
+ * installation folder is the folder, one backslash and the name, or
+ * refused (empty); a "\\?\" or "\\?\UNC\" prefix comes off whole; a
+ * folder counts as absolute exactly when it is a drive letter, a colon and
+ * nothing or a backslash, or a UNC path with a server and a share (written here a second way); a folder with its
  * backslash is whole or refused; and two folder texts are the same exactly
  * when they are equal without their final backslashes. */
-#include "command_line.h"
 #include "dir_rules.h"
 #include "folder_checks.h"
 #include "fuzz_support.h"
 #include "location.h"
+#include "path_guard.h"
 #include "registry_text.h"
 
 namespace {
@@ -166,36 +164,49 @@ bool SafeText(const std::string &text)
     return true;
 }
 
-void CheckCommands(const std::string &source, const std::string &shortDir, size_t smallSize)
+void CheckGuardAndJoin(const std::string &source, const std::string &shortDir, size_t smallSize)
 {
     const std::unique_ptr<char[]> p = TerminatedCopy(source);
     const std::unique_ptr<char[]> s = TerminatedCopy(shortDir);
-    FUZZ_CHECK(IsCommandSafe(p.get()) == SafeText(source));
-    FUZZ_CHECK(IsCommandSafe(s.get()) == SafeText(shortDir));
+    FUZZ_CHECK(IsSafePath(p.get()) == SafeText(source));
+    FUZZ_CHECK(IsSafePath(s.get()) == SafeText(shortDir));
     const bool usable = PatchPathsUsable(p.get(), s.get());
     FUZZ_CHECK(usable == (SafeText(source) && SafeText(shortDir)));
 
-    const std::string del = "del \"" + shortDir + "\\talvid*.*\"";
-    const std::string copy = "copy \"" + source + "talvid*.*\" \"" + shortDir + "\\\"";
-    /* The installer's paths are at most 127 and 259 characters long: both
-     * commands then always fit its command buffer. */
-    const bool installerSizes = source.size() < SYSDIR_TEXT_SIZE && shortDir.size() < SHORT_PATH_SIZE;
-    const size_t sizes[2] = {PATCH_COMMAND_SIZE, smallSize};
+    /* A file of the module in the installation folder: the folder, one
+     * backslash unless it ends in one, the name. */
+    const bool ends = !shortDir.empty() && shortDir[shortDir.size() - 1] == '\\';
+    const std::string joined = shortDir + (ends ? "" : "\\") + "talvid*.*";
+    const size_t sizes[2] = {SHORT_PATH_SIZE + 16, smallSize};
     for (size_t size : sizes) {
-        std::unique_ptr<char[]> command(new char[size]);
-        const int delRefused = BuildDeleteCommand(command.get(), size, s.get());
+        std::unique_ptr<char[]> path(new char[size + 1]);
+        const int refused = JoinFolderName(path.get(), size, s.get(), "talvid*.*");
         if (size > 0)
-            CheckAnswer(delRefused, command.get(), size, SafeText(shortDir), del);
+            CheckAnswer(refused, path.get(), size, !shortDir.empty(), joined);
         else
-            FUZZ_CHECK(delRefused == 1);
-        const int copyRefused = BuildCopyCommand(command.get(), size, p.get(), s.get());
-        if (size > 0)
-            CheckAnswer(copyRefused, command.get(), size, usable, copy);
-        else
-            FUZZ_CHECK(copyRefused == 1);
-        if (size == PATCH_COMMAND_SIZE && usable && installerSizes)
-            FUZZ_CHECK(delRefused == 0 && copyRefused == 0);
+            FUZZ_CHECK(refused == 1);
     }
+}
+
+/* The namespace prefix comes off whole or the text stays as it is; what
+ * is left never grows. */
+void CheckPrefix(const std::string &text, size_t size)
+{
+    const std::unique_ptr<char[]> folder = TerminatedCopy(text);
+    std::string expected = text;
+    if (text.size() >= 4 && text[0] == '\\' && text[1] == '\\' && (text[2] == '?' || text[2] == '.') &&
+        text[3] == '\\') {
+        expected = text.substr(4);
+        if (expected.size() >= 4 && (expected[0] | 0x20) == 'u' && (expected[1] | 0x20) == 'n' &&
+            (expected[2] | 0x20) == 'c' && expected[3] == '\\')
+            expected = "\\" + expected.substr(3);
+    }
+    std::unique_ptr<char[]> result(new char[size + 1]);
+    const int refused = WithoutNamespacePrefix(result.get(), size, folder.get());
+    if (size > 0)
+        CheckAnswer(refused, result.get(), size, true, expected);
+    else
+        FUZZ_CHECK(refused == 1);
 }
 
 void CheckFallback(const std::string &dirPath, const std::string &alternate, const std::string &name,
@@ -254,15 +265,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     CheckFolderChecks(location.directory, parts[PART_PROGRAM].bytes, SYSDIR_TEXT_SIZE + 1);
 
-    /* The program's folder, then the two commands from it and the short form. */
+    /* The program's folder, then the guard on it and the short form. */
     char subprg[SYSDIR_TEXT_SIZE];
     const std::unique_ptr<char[]> program = TerminatedCopy(parts[PART_PROGRAM].bytes);
     if (ProgramFolder(subprg, sizeof subprg, program.get()) != 0)
         FUZZ_CHECK(subprg[0] == '\0');
     const std::string shortDir =
         parts[PART_SHORT].present ? parts[PART_SHORT].bytes : std::string(location.directory);
-    CheckCommands(subprg, shortDir, (shortDir.size() + size) % (PATCH_COMMAND_SIZE + 8));
-    CheckCommands(parts[PART_PROGRAM].bytes, shortDir, size % 64);
+    CheckGuardAndJoin(subprg, shortDir, (shortDir.size() + size) % (SHORT_PATH_SIZE + 24));
+    CheckGuardAndJoin(parts[PART_PROGRAM].bytes, shortDir, size % 64);
+    CheckPrefix(location.directory, SYSDIR_TEXT_SIZE);
+    CheckPrefix(parts[PART_SHORT].bytes, 1 + size % 40);
 
     CheckFallback(location.directory, parts[PART_ALTERNATE].bytes, parts[PART_NAME].bytes,
                   SHORT_PATH_SIZE);

@@ -109,6 +109,20 @@ TEST(DirRules, AnswersFitExactlyOrAreRefused)
     CheckRule(ProgramFolder, refused, 127);
 }
 
+// A joined path in result (first filled with '#'): whole, or refused with
+// result empty (untouched for size 0); never written past size.
+void ExpectJoined(int status, const char *result, size_t size, const char *expected)
+{
+    if (expected) {
+        EXPECT_EQ(0, status);
+        EXPECT_STREQ(expected, result);
+    } else {
+        EXPECT_EQ(1, status);
+        EXPECT_EQ(size ? '\0' : '#', result[0]);
+    }
+    EXPECT_EQ('#', result[size]);
+}
+
 TEST(DirRules, FallbackPathIsTheFolderAndTheEntryName)
 {
     const struct {
@@ -128,14 +142,33 @@ TEST(DirRules, FallbackPathIsTheFolderAndTheEntryName)
         char result[300];
         memset(result, '#', sizeof result);
         const int status = JoinEntryPath(result, c.size, c.dirPath, c.alternateName, c.fileName);
-        if (c.expected) {
-            EXPECT_EQ(0, status);
-            EXPECT_STREQ(c.expected, result);
-        } else {
-            EXPECT_EQ(1, status);
-            EXPECT_EQ(c.size ? '\0' : '#', result[0]);
-        }
-        EXPECT_EQ('#', result[c.size]);
+        ExpectJoined(status, result, c.size, c.expected);
+    }
+}
+
+TEST(DirRules, FolderNameJoinsWithOneBackslash)
+{
+    const struct {
+        const char *folder, *name, *expected;
+        size_t size;
+    } cases[] = {
+        {"C:\\DIAG", "TALVIDRA.EXE", "C:\\DIAG\\TALVIDRA.EXE", 260},
+        {"D:\\NEW\\", "TALVIDRA.EXE", "D:\\NEW\\TALVIDRA.EXE", 260},
+        {"C:", "talvid*.*", "C:\\talvid*.*", 260},
+        {"C:\\DIAG", "X", "C:\\DIAG\\X", 10},
+        {"C:\\DIAG", "X", nullptr, 9},
+        {"D:\\NEW\\", "X", "D:\\NEW\\X", 9},
+        {"D:\\NEW\\", "X", nullptr, 8},
+        {"", "X", nullptr, 260},
+        {"C:\\DIAG", "", nullptr, 260},
+        {"C:\\DIAG", "X", nullptr, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " + " + c.name + " size " + std::to_string(c.size));
+        char result[300];
+        memset(result, '#', sizeof result);
+        const int status = JoinFolderName(result, c.size, c.folder, c.name);
+        ExpectJoined(status, result, c.size, c.expected);
     }
 }
 

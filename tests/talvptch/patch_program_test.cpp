@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,17 @@ std::string OwnFolderText(const std::string &directory)
            "into another folder and run it from there.\n\n" + kPrompt;
 }
 
+// The last line of a run that changed nothing, and why.
+std::string Unchanged(const std::string &reason)
+{
+    return "Result: installation left unchanged: " + reason + ".\n";
+}
+
+const char kNotFound[] = "Brindmoor for Windows was not found";
+const char kCannotLocate[] = "the Brindmoor directory cannot be located";
+const char kNotFullPath[] = "the Brindmoor directory is not a full path";
+const char kOwnFolder[] = "this program lies in the Brindmoor directory";
+
 std::string LocationText(bool mainExe, const std::string &value, const std::string &directory)
 {
     return std::string(mainExe ? "\nBrindmoor registered installed location : "
@@ -185,6 +197,16 @@ std::vector<std::string> Snapshot(const std::string &folder)
     return files;
 }
 
+// Removes the files of a folder (not its folders), read-only ones too.
+void RemoveFilesIn(const std::string &folder)
+{
+    for (const std::string &name : FolderEntries(folder)) {
+        const std::string path = PathIn(folder, name.c_str());
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(path.c_str());
+    }
+}
+
 class PatchProgram : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -216,10 +238,11 @@ protected:
     void TearDown() override { RemoveEntries(); }
 
     // An installation folder with the old module files and files of the
-    // host suite; MAIN.EXE is the host suite's program.
+    // host suite, and nothing else; MAIN.EXE is the host suite's program.
     void PrepareInstallation(const std::string &folder)
     {
         ASSERT_TRUE(testhost::MakeFolder(folder));
+        RemoveFilesIn(folder);
         ASSERT_TRUE(testhost::WriteInto(folder, "TALVIDRA.EXE", "old module"));
         ASSERT_TRUE(testhost::WriteInto(folder, "TALVIDRA.INI", "old settings"));
         ASSERT_TRUE(testhost::WriteInto(folder, "MAIN.EXE", "host suite"));
@@ -240,6 +263,12 @@ protected:
     // key, and ends with exit code 1 after one key, which it does not echo.
     static void ExpectKeyWaitThenEnd(testhost::Program &program, const std::string &screen)
     {
+        ExpectKeyWaitThenEnd(program, screen, 1);
+    }
+
+    static void ExpectKeyWaitThenEnd(testhost::Program &program, const std::string &screen,
+                                     DWORD exitCode)
+    {
         ASSERT_TRUE(program.WaitUntil(
             [] { return ReadConsoleScreen().find(kPrompt) != std::string::npos; }, "the prompt"));
         HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, program.processId());
@@ -249,7 +278,7 @@ protected:
         CloseHandle(process);
         ASSERT_TRUE(testhost::SendConsoleKey('q'));
         ASSERT_TRUE(program.WaitForExit());
-        EXPECT_EQ(1u, program.exitCode());
+        EXPECT_EQ(exitCode, program.exitCode());
         EXPECT_EQ(ScreenForm(screen), ReadConsoleScreen());
     }
 
@@ -257,7 +286,12 @@ protected:
     // a key wait returns at once); gives the output.
     std::string RunIntoFile(const char *tail, DWORD *exitCode) const
     {
-        const std::string outputPath = source_.folder + "_output.txt";
+        return RunIntoFile(source_, tail, exitCode);
+    }
+
+    static std::string RunIntoFile(const ProgramFolder &source, const char *tail, DWORD *exitCode)
+    {
+        const std::string outputPath = source.folder + "_output.txt";
         SECURITY_ATTRIBUTES inherit = {sizeof inherit, NULL, TRUE};
         HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
                                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
@@ -269,11 +303,11 @@ protected:
         startup.hStdInput = input;
         startup.hStdOutput = output;
         startup.hStdError = output;
-        std::string commandLine = "\"" + source_.program + "\" " + tail;
+        std::string commandLine = "\"" + source.program + "\" " + tail;
         PROCESS_INFORMATION info = {};
         *exitCode = STILL_ACTIVE;
         if (CreateProcessA(NULL, &commandLine[0], NULL, NULL, TRUE, DETACHED_PROCESS, NULL,
-                           source_.folder.c_str(), &startup, &info)) {
+                           source.folder.c_str(), &startup, &info)) {
             if (WaitForSingleObject(info.hProcess, 60000) != WAIT_OBJECT_0)
                 TerminateProcess(info.hProcess, 0xDEAD);
             GetExitCodeProcess(info.hProcess, exitCode);
@@ -311,7 +345,7 @@ TEST_P(RegistryStates, PrintsTheChosenLocationAndItsDirectory)
     ASSERT_TRUE(program.Started());
     // The screen was cleared: the marker is gone.
     ExpectKeyWaitThenEnd(program, LocationText(c.mainExe, c.value, c.directory) +
-                                      CannotPatchText(c.directory));
+                                      CannotPatchText(c.directory) + Unchanged(kCannotLocate));
 }
 
 const char kOneBlank[] = "C:\\WINDOWS\\UNINST.EXE C:\\DIAG\\UNINST.LOG";
@@ -366,7 +400,8 @@ TEST_P(NoLocation, BothErrorTextsBelowTheScreenThenAKeyAndExitCode1)
     testhost::Program program(LaunchWith(""));
     ASSERT_TRUE(program.Started());
     // Not cleared: the error follows what the screen already showed.
-    ExpectKeyWaitThenEnd(program, kMarker + std::string("\n") + NotInstalledText(SourceFolder()));
+    ExpectKeyWaitThenEnd(program, kMarker + std::string("\n") + NotInstalledText(SourceFolder()) +
+                                      Unchanged(kNotFound));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -380,33 +415,60 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A real patch ----
 
-TEST_F(PatchProgram, ReplacesTheModuleFilesAndLeavesTheOthers)
+// The names the program sets the old files aside under are of the system's
+// choosing: TVP, hexadecimal digits, .TMP in any case. They stand as TVP#.TMP.
+std::string WithAsideNamesMasked(const std::string &text)
+{
+    return std::regex_replace(text, std::regex("TVP[0-9A-Fa-f]+\\.(tmp|TMP)"), "TVP#.TMP");
+}
+
+// Bytes that differ along the file, longer than the program's comparison
+// steps, so a copy cut short or shifted anywhere shows.
+std::string NewModuleBytes()
+{
+    std::string bytes(100000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = (char)((i * 7919u) >> 5);
+    return bytes;
+}
+
+TEST_F(PatchProgram, ReplacesTheModuleFilesKeepsTheOthersAndSaysSo)
 {
     const std::string install = source_.folder + "_install";
     PrepareInstallation(install);
+    ASSERT_TRUE(testhost::WriteInto(source_.folder, "TALVIDRA.EXE", NewModuleBytes()));
+    const std::vector<std::string> sourceBefore = Snapshot(source_.folder);
     const std::string value = PathIn(install, "MAIN.EXE");
     ASSERT_TRUE(WriteEntries({MainExePath(value)}));
     const std::string shortDir = ShortPath(install);
     ASSERT_FALSE(shortDir.empty());
 
-    const testhost::RunResult run = testhost::Run(LaunchWith(""));
-    ASSERT_TRUE(testhost::Finished(run));
-    EXPECT_EQ(1u, run.exitCode);
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    EXPECT_EQ(0u, exitCode);
 
+    // The user's TALVIDRA.INI, which the kit does not bring, is kept.
     const std::vector<std::string> expected = {
-        "BRMRW32H.INI=mark-up", "MAIN.EXE=host suite", "TALVIDRA.EXE=new module",
-        "notalvid.txt=not a module file", "talvidra.hlp=new help"};
+        "BRMRW32H.INI=mark-up", "MAIN.EXE=host suite", "TALVIDRA.EXE=" + NewModuleBytes(),
+        "TALVIDRA.INI=old settings", "notalvid.txt=not a module file", "talvidra.hlp=new help"};
     EXPECT_EQ(expected, Snapshot(install));
+    EXPECT_EQ(sourceBefore, Snapshot(source_.folder));
 
-    const std::string deleteLine = "del \"" + shortDir + "\\talvid*.*\"\n";
-    const std::string copyLine =
-        "copy \"" + SourceFolder() + "talvid*.*\" \"" + shortDir + "\\\"\n";
-    const std::string screen = ReadConsoleScreen();
-    const std::string head = LocationText(true, value, install) + deleteLine;
-    EXPECT_EQ(head, screen.substr(0, head.size())) << screen;
-    // The delete succeeds silently; the copy follows, then whatever the
-    // command interpreter reports for it.
-    EXPECT_EQ(copyLine, screen.substr(head.size(), copyLine.size())) << screen;
+    const std::string p = SourceFolder();
+    const std::string s = shortDir + "\\";
+    const std::string copyExe = "Copying " + p + "TALVIDRA.EXE to " + s + "TALVIDRA.EXE\n"
+                                "Checked " + s + "TALVIDRA.EXE: the same as " + p + "TALVIDRA.EXE\n";
+    const std::string copyHelp = "Copying " + p + "talvidra.hlp to " + s + "talvidra.hlp\n"
+                                 "Checked " + s + "talvidra.hlp: the same as " + p + "talvidra.hlp\n";
+    const std::string head = "\n" + LocationText(true, value, install) +
+                             "Keeping " + s + "TALVIDRA.INI: this patch brings no file of that name\n"
+                             "Setting aside " + s + "TALVIDRA.EXE as " + s + "TVP#.TMP\n";
+    const std::string tail = "Removing " + s + "TVP#.TMP\n"
+                             "Result: installation patched, 2 module files copied in.\n";
+    // The kit's files are copied in the order the system lists them.
+    const std::string masked = WithAsideNamesMasked(output);
+    EXPECT_TRUE(masked == head + copyExe + copyHelp + tail || masked == head + copyHelp + copyExe + tail)
+        << output;
 }
 
 TEST_F(PatchProgram, UninstallValueNamesTheInstallation)
@@ -418,12 +480,176 @@ TEST_F(PatchProgram, UninstallValueNamesTheInstallation)
 
     const testhost::RunResult run = testhost::Run(LaunchWith(""));
     ASSERT_TRUE(testhost::Finished(run));
-    EXPECT_EQ(1u, run.exitCode);
+    EXPECT_EQ(0u, run.exitCode);
     EXPECT_EQ(ReadWholeFile(PathIn(install, "TALVIDRA.EXE")), "new module");
-    EXPECT_FALSE(testhost::FileExists(PathIn(install, "TALVIDRA.INI")));
+    EXPECT_EQ(ReadWholeFile(PathIn(install, "TALVIDRA.INI")), "old settings");
+    const std::string screen = ReadConsoleScreen();
     const std::string head = LocationText(false, value, install);
-    EXPECT_EQ(head, ReadConsoleScreen().substr(0, head.size()));
+    EXPECT_EQ(head, screen.substr(0, head.size()));
+    const std::string last = "Result: installation patched, 2 module files copied in.\n";
+    ASSERT_GE(screen.size(), last.size());
+    EXPECT_EQ(last, screen.substr(screen.size() - last.size())) << screen;
 }
+
+// ---- A patch that cannot complete: the old set stays whole ----
+
+// Where the fixture of tests/talvptch/CMakeLists.txt made its places.
+std::string Places()
+{
+    return PathIn(TEST_WORK_DIR, "talvptch_places");
+}
+
+
+enum class Fault {
+    SourcesMissing,   // the kit's folder holds none of the module's files
+    ModuleMissing,    // the kit lacks TALVIDRA.EXE, but brings the others
+    HeldOpen,         // an installed module file is held open without sharing
+    ReadOnlyFolder,   // the installation lies on a disk mounted read-only
+    NoRoom,           // too few bytes free for the new files beside the old
+    DiskFullInCopy    // room by the byte count, but the disk's entries run out
+};
+
+struct FaultCase {
+    const char *name;
+    Fault fault;
+    DWORD exitCode;
+    const char *lastLine;
+};
+
+void PrintTo(const FaultCase &c, std::ostream *out) { *out << c.name; }
+
+class PatchFault : public PatchProgram, public testing::WithParamInterface<FaultCase> {
+protected:
+    void TearDown() override
+    {
+        if (held_ != INVALID_HANDLE_VALUE)
+            CloseHandle(held_);
+        if (!filler_.empty()) {
+            RemoveFilesIn(filler_);
+            RemoveDirectoryA(filler_.c_str());
+        }
+        PatchProgram::TearDown();
+    }
+
+    // The installation of the case: on one of the fixture's disks, or beside
+    // the kit. Empty, with the test skipped, where the disk was not mounted.
+    std::string InstallationFor(Fault fault)
+    {
+        if (fault == Fault::ReadOnlyFolder || fault == Fault::NoRoom || fault == Fault::DiskFullInCopy) {
+            const std::string disk = PathIn(Places(), fault == Fault::ReadOnlyFolder ? "readonly" : "full");
+            if (!testhost::FileExists(PathIn(disk, "MOUNTED")))
+                return std::string();
+            const std::string install = PathIn(disk, "inst");
+            if (fault != Fault::ReadOnlyFolder)
+                PrepareInstallation(install);
+            return install;
+        }
+        const std::string install = source_.folder + "_install";
+        PrepareInstallation(install);
+        return install;
+    }
+
+    // Leaves the disk of folder with fewer free bytes than the kit's two
+    // files take, in a file of its own.
+    void TakeTheRoom(const std::string &disk)
+    {
+        filler_ = PathIn(disk, "filler");
+        ASSERT_TRUE(testhost::MakeFolder(filler_));
+        ULARGE_INTEGER available, total, totalFree;
+        ASSERT_TRUE(GetDiskFreeSpaceExA((disk + "\\").c_str(), &available, &total, &totalFree));
+        ASSERT_GT(available.QuadPart, 8192u);
+        ASSERT_TRUE(testhost::WriteInto(filler_, "bytes",
+                                        std::string((size_t)(available.QuadPart - 4096), 'f')));
+    }
+
+    // Takes every file entry of the disk but one: the free-space check sees
+    // room, the first new file gets the last entry, the next one meets a
+    // full disk.
+    void TakeTheEntries(const std::string &disk)
+    {
+        filler_ = PathIn(disk, "filler");
+        ASSERT_TRUE(testhost::MakeFolder(filler_));
+        int made = 0;
+        for (; made < 1000; ++made) {
+            const std::string path = PathIn(filler_, std::to_string(made).c_str());
+            HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, NULL);
+            if (file == INVALID_HANDLE_VALUE)
+                break;
+            CloseHandle(file);
+        }
+        ASSERT_GT(made, 0);
+        ASSERT_LT(made, 1000) << "the disk's file entries did not run out";
+        ASSERT_TRUE(DeleteFileA(PathIn(filler_, std::to_string(made - 1).c_str()).c_str()));
+    }
+
+    HANDLE held_ = INVALID_HANDLE_VALUE;
+    std::string filler_;
+};
+
+TEST_P(PatchFault, TheOldFilesStayWholeAndTheLastLineSaysWhy)
+{
+    const FaultCase &c = GetParam();
+    const std::string install = InstallationFor(c.fault);
+    if (HasFatalFailure())
+        return;
+    if (install.empty())
+        GTEST_SKIP() << "the test disk was not mounted (patch_places.sh needs tmpfs mounts)";
+    switch (c.fault) {
+    case Fault::SourcesMissing:
+        ASSERT_TRUE(DeleteFileA(PathIn(source_.folder, "TALVIDRA.EXE").c_str()));
+        ASSERT_TRUE(DeleteFileA(PathIn(source_.folder, "talvidra.hlp").c_str()));
+        break;
+    case Fault::ModuleMissing:
+        ASSERT_TRUE(DeleteFileA(PathIn(source_.folder, "TALVIDRA.EXE").c_str()));
+        break;
+    case Fault::HeldOpen:
+        held_ = CreateFileA(PathIn(install, "TALVIDRA.EXE").c_str(), GENERIC_READ, 0, NULL,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+        ASSERT_NE(INVALID_HANDLE_VALUE, held_);
+        break;
+    case Fault::ReadOnlyFolder:
+        break;
+    case Fault::NoRoom:
+        TakeTheRoom(PathIn(Places(), "full"));
+        break;
+    case Fault::DiskFullInCopy:
+        TakeTheEntries(PathIn(Places(), "full"));
+        break;
+    }
+    if (HasFatalFailure())
+        return;
+    const std::vector<std::string> installBefore = Snapshot(install);
+    const std::vector<std::string> sourceBefore = Snapshot(source_.folder);
+    ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
+
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    EXPECT_EQ(c.exitCode, exitCode) << output;
+    EXPECT_EQ(installBefore, Snapshot(install)) << output;
+    EXPECT_EQ(sourceBefore, Snapshot(source_.folder)) << output;
+    const size_t lastStart = output.rfind('\n', output.size() >= 2 ? output.size() - 2 : 0);
+    EXPECT_EQ(c.lastLine, output.substr(lastStart == std::string::npos ? 0 : lastStart + 1)) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patch, PatchFault,
+    testing::Values(
+        FaultCase{"SourcesMissing", Fault::SourcesMissing, 1,
+                  "Result: installation left unchanged: the new module files are missing.\n"},
+        FaultCase{"ModuleMissing", Fault::ModuleMissing, 1,
+                  "Result: installation left unchanged: the new module files are missing.\n"},
+        FaultCase{"HeldOpen", Fault::HeldOpen, 1,
+                  "Result: installation left unchanged: a module file is in use.\n"},
+        FaultCase{"ReadOnlyFolder", Fault::ReadOnlyFolder, 1,
+                  "Result: installation left unchanged: the Brindmoor directory cannot be written "
+                  "to.\n"},
+        FaultCase{"NoRoom", Fault::NoRoom, 1,
+                  "Result: installation left unchanged: not enough room.\n"},
+        FaultCase{"DiskFullDuringTheCopy", Fault::DiskFullInCopy, 2,
+                  "Result: the patch failed and the old files were put back: installation "
+                  "unchanged.\n"}),
+    [](const testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
 // ---- A percent sign in a path: no command runs ----
 
@@ -443,7 +669,8 @@ TEST_F(PatchProgram, PercentSignInTheInstallationDirectoryRunsNoCommand)
 
     testhost::Program program(LaunchWith(""));
     ASSERT_TRUE(program.Started());
-    ExpectKeyWaitThenEnd(program, LocationText(true, value, install) + CannotPatchText(install));
+    ExpectKeyWaitThenEnd(program, LocationText(true, value, install) + CannotPatchText(install) +
+                                      Unchanged(kCannotLocate));
     EXPECT_EQ(before, Snapshot(install));
 }
 
@@ -466,7 +693,8 @@ TEST_P(RefusedProgramFolder, RunsNoCommand)
     launch.shareConsole = true;
     testhost::Program program(launch);
     ASSERT_TRUE(program.Started());
-    ExpectKeyWaitThenEnd(program, LocationText(true, value, install) + CannotPatchText(install));
+    ExpectKeyWaitThenEnd(program, LocationText(true, value, install) + CannotPatchText(install) +
+                                      Unchanged(kCannotLocate));
     EXPECT_EQ(before, Snapshot(install));
 }
 
@@ -483,15 +711,31 @@ INSTANTIATE_TEST_SUITE_P(Patch, RefusedProgramFolder,
 
 // ---- The installation directory is the program's own folder ----
 
-// How the registry spells the program's folder.
-enum class Spelling { AsGiven, UpperCase, LowerCase, DotSegment, DotDotSegment, ShortName };
+// How the registry names the program's folder.
+enum class Spelling {
+    AsGiven,
+    UpperCase,
+    LowerCase,
+    DotSegment,
+    DotDotSegment,
+    ShortName,
+    Prefixed,          // "\\?\" and the folder
+    PrefixedLowerCase, // "\\?\" and the folder in lower case
+    PrefixedShortName, // "\\?\" and the folder's 8.3 form
+    SymbolicLink,      // a Unix symbolic link to the folder (the fixture's)
+    OtherDrive         // through another drive letter (the fixture's)
+};
 
 struct OwnFolderCase {
     const char *name;
     Spelling spelling;
+    bool uninstall; // named through UninstallString, else MainExePath
 };
 
 void PrintTo(const OwnFolderCase &c, std::ostream *out) { *out << c.name; }
+
+// The drive letter the fixture maps to Places() in the Wine prefix.
+const char kMappedDrive[] = "Y:";
 
 std::string Spelled(Spelling spelling, const std::string &folder)
 {
@@ -515,46 +759,92 @@ std::string Spelled(Spelling spelling, const std::string &folder)
     case Spelling::ShortName:
         text = ShortPath(folder);
         break;
+    case Spelling::Prefixed:
+        text = "\\\\?\\" + folder;
+        break;
+    case Spelling::PrefixedLowerCase:
+        CharLowerA(&text[0]);
+        text = "\\\\?\\" + text;
+        break;
+    case Spelling::PrefixedShortName:
+        text = "\\\\?\\" + ShortPath(folder);
+        break;
+    case Spelling::SymbolicLink:
+        text = PathIn(Places(), "link");
+        break;
+    case Spelling::OtherDrive:
+        text = PathIn(kMappedDrive, "own");
+        break;
     }
     return text;
 }
 
-class OwnFolder : public PatchProgram, public testing::WithParamInterface<OwnFolderCase> {};
+// The folder as the program's rules judge it: without a "\\?\" prefix.
+std::string WithoutPrefix(const std::string &folder)
+{
+    return folder.compare(0, 4, "\\\\?\\") == 0 ? folder.substr(4) : folder;
+}
+
+class OwnFolder : public PatchProgram, public testing::WithParamInterface<OwnFolderCase> {
+protected:
+    // The program and the new module files in the folder the case names
+    // another way: one short enough for every spelling to fit the registry
+    // text, long enough to have a short name of its own.
+    void PrepareOwnFolder(Spelling spelling, ProgramFolder *own)
+    {
+        if (spelling == Spelling::SymbolicLink || spelling == Spelling::OtherDrive) {
+            PreparePatch("talvptch_places\\own", own);
+        } else {
+            PreparePatch("OwnFolderTest", own);
+        }
+    }
+};
 
 TEST_P(OwnFolder, NothingDeletedAndTheReasonShown)
 {
     const OwnFolderCase &c = GetParam();
-    // A name short enough for every spelling to fit the registry text, long
-    // enough to have a short name of its own.
     ProgramFolder own;
-    PreparePatch("OwnFolderTest", &own);
+    PrepareOwnFolder(c.spelling, &own);
+    if (HasFatalFailure())
+        return;
+    if (c.spelling == Spelling::OtherDrive && !testhost::FileExists(PathIn(kMappedDrive, "own")))
+        GTEST_SKIP() << "drive Y: is not mapped to " << Places() << " (see patch_places.sh)";
     const std::string directory = Spelled(c.spelling, own.folder);
     ASSERT_FALSE(directory.empty());
     if (c.spelling != Spelling::AsGiven) {
         ASSERT_NE(own.folder, directory);
     }
-    const std::string value = PathIn(directory, "MAIN.EXE");
-    ASSERT_TRUE(WriteEntries({MainExePath(value)}));
-    const std::vector<std::string> names = FolderEntries(own.folder);
+    // The alias reaches the folder: the program's file is seen through it.
+    ASSERT_TRUE(testhost::FileExists(PathIn(WithoutPrefix(directory), "TALVPTCH.EXE"))) << directory;
+    const std::string value = c.uninstall ? "C:\\WINDOWS\\UNINST.EXE " + PathIn(directory, "UNINST.LOG")
+                                          : PathIn(directory, "MAIN.EXE");
+    ASSERT_TRUE(WriteEntries({c.uninstall ? Uninstall(value) : MainExePath(value)}));
+    const std::vector<std::string> before = Snapshot(own.folder);
 
     testhost::Launch launch = testhost::LaunchOf(own.program, "");
     launch.shareConsole = true;
     testhost::Program program(launch);
     ASSERT_TRUE(program.Started());
-    ExpectKeyWaitThenEnd(program, LocationText(true, value, directory) + OwnFolderText(directory));
-    EXPECT_EQ(names, FolderEntries(own.folder));
-    EXPECT_EQ("new module", ReadWholeFile(PathIn(own.folder, "TALVIDRA.EXE")));
-    EXPECT_EQ("new help", ReadWholeFile(PathIn(own.folder, "talvidra.hlp")));
+    ExpectKeyWaitThenEnd(program, LocationText(!c.uninstall, value, directory) +
+                                      OwnFolderText(WithoutPrefix(directory)) + Unchanged(kOwnFolder));
+    // Nothing deleted, and the probe file that found the folder is gone.
+    EXPECT_EQ(before, Snapshot(own.folder));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Patch, OwnFolder,
-    testing::Values(OwnFolderCase{"AsGiven", Spelling::AsGiven},
-                    OwnFolderCase{"OtherLetterCaseUpper", Spelling::UpperCase},
-                    OwnFolderCase{"OtherLetterCaseLower", Spelling::LowerCase},
-                    OwnFolderCase{"DotSegment", Spelling::DotSegment},
-                    OwnFolderCase{"DotDotSegment", Spelling::DotDotSegment},
-                    OwnFolderCase{"ShortName", Spelling::ShortName}),
+    testing::Values(OwnFolderCase{"AsGiven", Spelling::AsGiven, false},
+                    OwnFolderCase{"OtherLetterCaseUpper", Spelling::UpperCase, false},
+                    OwnFolderCase{"OtherLetterCaseLower", Spelling::LowerCase, false},
+                    OwnFolderCase{"DotSegment", Spelling::DotSegment, false},
+                    OwnFolderCase{"DotDotSegment", Spelling::DotDotSegment, false},
+                    OwnFolderCase{"ShortName", Spelling::ShortName, false},
+                    OwnFolderCase{"NamespacePrefix", Spelling::Prefixed, false},
+                    OwnFolderCase{"NamespacePrefixLowerCase", Spelling::PrefixedLowerCase, false},
+                    OwnFolderCase{"NamespacePrefixShortName", Spelling::PrefixedShortName, false},
+                    OwnFolderCase{"NamespacePrefixInUninstallString", Spelling::Prefixed, true},
+                    OwnFolderCase{"SymbolicLink", Spelling::SymbolicLink, false},
+                    OwnFolderCase{"OtherDriveLetter", Spelling::OtherDrive, false}),
     [](const testing::TestParamInfo<OwnFolderCase> &info) { return std::string(info.param.name); });
 
 // ---- An installation directory that is not an absolute path ----
@@ -585,7 +875,7 @@ TEST_P(RelativeDirectory, RunsNoCommand)
     testhost::Program program(LaunchWith(""));
     ASSERT_TRUE(program.Started());
     ExpectKeyWaitThenEnd(program, LocationText(c.mainExe, value, directory) +
-                                      NotAbsoluteText(directory));
+                                      NotAbsoluteText(directory) + Unchanged(kNotFullPath));
     EXPECT_EQ(before, Snapshot(install));
 }
 
@@ -631,23 +921,27 @@ TEST_F(PatchProgram, PrintedTextsAreExact)
     EXPECT_EQ("\n" + std::string(kUsageText), RunIntoFile("-", &exitCode));
     EXPECT_EQ(0u, exitCode);
 
-    EXPECT_EQ("\n" + NotInstalledText(SourceFolder()), RunIntoFile("", &exitCode));
+    EXPECT_EQ("\n" + NotInstalledText(SourceFolder()) + Unchanged(kNotFound),
+              RunIntoFile("", &exitCode));
     EXPECT_EQ(1u, exitCode);
 
     ASSERT_TRUE(WriteEntries({MainExePath("C:\\DIAG\\MAIN.EXE")}));
-    EXPECT_EQ("\n" + LocationText(true, "C:\\DIAG\\MAIN.EXE", "C:\\DIAG") + CannotPatchText("C:\\DIAG"),
+    EXPECT_EQ("\n" + LocationText(true, "C:\\DIAG\\MAIN.EXE", "C:\\DIAG") + CannotPatchText("C:\\DIAG") +
+                  Unchanged(kCannotLocate),
               RunIntoFile("", &exitCode));
     EXPECT_EQ(1u, exitCode);
 
     ASSERT_TRUE(testhost::MakeFolder(PathIn(source_.folder, "inst")));
     ASSERT_TRUE(WriteEntries({MainExePath("inst\\MAIN.EXE")}));
-    EXPECT_EQ("\n" + LocationText(true, "inst\\MAIN.EXE", "inst") + NotAbsoluteText("inst"),
+    EXPECT_EQ("\n" + LocationText(true, "inst\\MAIN.EXE", "inst") + NotAbsoluteText("inst") +
+                  Unchanged(kNotFullPath),
               RunIntoFile("", &exitCode));
     EXPECT_EQ(1u, exitCode);
 
     const std::string own = PathIn(source_.folder, "MAIN.EXE");
     ASSERT_TRUE(WriteEntries({MainExePath(own)}));
-    EXPECT_EQ("\n" + LocationText(true, own, source_.folder) + OwnFolderText(source_.folder),
+    EXPECT_EQ("\n" + LocationText(true, own, source_.folder) + OwnFolderText(source_.folder) +
+                  Unchanged(kOwnFolder),
               RunIntoFile("", &exitCode));
     EXPECT_EQ(1u, exitCode);
 }
