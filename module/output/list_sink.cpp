@@ -34,17 +34,24 @@ BOOL ListSend(ModuleContext *ctx, UINT message, WPARAM wParam, LPARAM lParam, LR
     DWORD_PTR answer = 0;
     if (SinkFailed())
         return FALSE;
-    if (SendMessageTimeoutA(ctx->hwndList, message, wParam, lParam,
-                            SMTO_ABORTIFHUNG | SMTO_BLOCK, kHostAnswerMs, &answer)) {
-        if (result)
-            *result = (LRESULT)answer;
-        return TRUE;
-    }
-    if (IsWindow(ctx->hwndList))
-        NoteSinkFailure("the window does not answer", 0);
-    else
+    SetLastError(0);
+    const LRESULT sent = SendMessageTimeoutA(ctx->hwndList, message, wParam, lParam,
+                                             SMTO_ABORTIFHUNG | SMTO_BLOCK, kHostAnswerMs,
+                                             &answer);
+    /* Wine answers some messages (WM_GETFONT) with 0 and no error: only a
+     * 0 with an error (ERROR_TIMEOUT) or a window gone is a failure. */
+    const DWORD error = sent ? 0 : GetLastError();
+    if (!IsWindow(ctx->hwndList)) {
         NoteSinkFailure("the window is gone", 0);
-    return FALSE;
+        return FALSE;
+    }
+    if (error != 0) {
+        NoteSinkFailure("the window does not answer", error);
+        return FALSE;
+    }
+    if (result)
+        *result = (LRESULT)answer;
+    return TRUE;
 }
 
 } // namespace
