@@ -119,12 +119,13 @@ TEST(OutputTarget, TemporaryFileLiesBesideTheTarget)
         << "another target, another temporary file";
 }
 
+/* A bare INI name of 250 characters fits, in the Windows folder it does not. */
 TEST(OutputTarget, PathThatDoesNotFitIsRefused)
 {
-    const std::string given = WorkPath((std::string(250, 'n') + ".htm").c_str());
+    const std::string given = std::string(246, 'n') + ".ini";
     OutputTarget target;
     SinkFailureWatch("long");
-    EXPECT_FALSE(ResolveOutputTarget(given.c_str(), false, &target));
+    EXPECT_FALSE(ResolveOutputTarget(given.c_str(), true, &target));
     EXPECT_TRUE(SinkFailed());
 }
 
