@@ -55,6 +55,9 @@ std::string PathIn(const std::string &folder, const char *name);
 bool FileExists(const std::string &path);
 /* The names in the folder (files and folders), sorted. */
 std::vector<std::string> FolderEntries(const std::string &folder);
+/* The same path through the Z: drive, which Wine maps to the host's "/":
+ * another drive letter reaching the same folder. Empty outside Wine. */
+std::string ThroughDriveZ(const std::string &path);
 /* The file's bytes; empty when it does not exist. */
 std::string ReadWholeFile(const std::string &path);
 /* GetPrivateProfileStringA with an empty default. */

@@ -11,11 +11,10 @@
 
 #include "entry/output_target.h"
 #include "output/sink_failure.h"
+#include "test_host.h"
 #include "test_paths.h"
 
 namespace {
-
-typedef char *(CDECL *UnixFileNameCall)(const WCHAR *);
 
 std::string WorkPath(const char *name)
 {
@@ -28,26 +27,6 @@ OutputTarget TargetOf(const std::string &given, bool profileRules)
     SinkFailureWatch(given.c_str());
     EXPECT_TRUE(ResolveOutputTarget(given.c_str(), profileRules, &target)) << given;
     return target;
-}
-
-/* The same folder through the Z: drive, which Wine maps to "/": the path
- * of another drive letter's folder as the host system names it. */
-std::string ThroughDriveZ(const std::string &path)
-{
-    const UnixFileNameCall unixFileName = (UnixFileNameCall)GetProcAddress(
-        GetModuleHandleA("KERNEL32.DLL"), "wine_get_unix_file_name");
-    if (!unixFileName)
-        return std::string();
-    std::wstring wide(path.begin(), path.end());
-    char *unixPath = unixFileName(wide.c_str());
-    if (!unixPath)
-        return std::string();
-    std::string z = std::string("Z:") + unixPath;
-    HeapFree(GetProcessHeap(), 0, unixPath);
-    for (char &ch : z)
-        if (ch == '/')
-            ch = '\\';
-    return z;
 }
 
 void WriteEmpty(const std::string &path)
@@ -70,7 +49,7 @@ TEST(OutputTarget, OneFileOneIdentityHoweverNamed)
     const std::string inWindows = std::string(windows) + "\\talvidra-identity.ini";
     CreateDirectoryA("C:\\talvidra-identity", NULL);
     const std::string onC = "C:\\talvidra-identity\\report.htm";
-    const std::string onZ = ThroughDriveZ(onC);
+    const std::string onZ = testhost::ThroughDriveZ(onC);
     ASSERT_FALSE(onZ.empty()) << "no Z: path for " << onC;
     char current[MAX_PATH];
     GetCurrentDirectoryA(sizeof current, current);
