@@ -19,7 +19,10 @@ using namespace testhost;
 namespace {
 
 const int kCopies = 3;
+/* Rounds of copies started together; one round of copies that name the
+ * file differently already loses keys when their turns are not shared. */
 const int kRounds = 3;
+const int kSpellingRounds = 1;
 const int kDrives = 3;
 const int kAttributes = 30;
 
@@ -222,7 +225,8 @@ TEST_P(LaunchCopiesTest, TogetherLoseNothing)
     }
 
     const std::string shared = SharedFile();
-    for (int round = 0; round < kRounds; ++round) {
+    const int rounds = c.spelling == Spelling::Same ? kRounds : kSpellingRounds;
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         if (c.spelling == Spelling::Same)
             DeleteFileA(shared.c_str());
