@@ -144,6 +144,25 @@ std::vector<std::string> FolderEntries(const std::string &folder)
     return names;
 }
 
+std::string ThroughDriveZ(const std::string &path)
+{
+    typedef char *(CDECL * UnixFileNameCall)(const WCHAR *);
+    const UnixFileNameCall unixFileName = (UnixFileNameCall)GetProcAddress(
+        GetModuleHandleA("KERNEL32.DLL"), "wine_get_unix_file_name");
+    if (!unixFileName)
+        return std::string();
+    const std::wstring wide(path.begin(), path.end());
+    char *unixPath = unixFileName(wide.c_str());
+    if (!unixPath)
+        return std::string();
+    std::string z = std::string("Z:") + unixPath;
+    HeapFree(GetProcessHeap(), 0, unixPath);
+    for (char &ch : z)
+        if (ch == '/')
+            ch = '\\';
+    return z;
+}
+
 std::string ReadWholeFile(const std::string &path)
 {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,

@@ -164,6 +164,21 @@ void Program::Kill()
     }
 }
 
+bool Program::WaitUnserved(DWORD ms) const
+{
+    return info_.hProcess && WaitForSingleObject(info_.hProcess, ms) == WAIT_OBJECT_0;
+}
+
+void Program::Suspend() const
+{
+    SuspendThread(info_.hThread);
+}
+
+void Program::Resume() const
+{
+    ResumeThread(info_.hThread);
+}
+
 HWND Program::FindWindowTitled(const char *title) const
 {
     TitleSearch search = {info_.dwProcessId, title, nullptr};

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,9 @@ std::string PathIn(const std::string &folder, const char *name);
 bool FileExists(const std::string &path);
 /* The names in the folder (files and folders), sorted. */
 std::vector<std::string> FolderEntries(const std::string &folder);
+/* The same path through the Z: drive, which Wine maps to the host's "/":
+ * another drive letter reaching the same folder. Empty outside Wine. */
+std::string ThroughDriveZ(const std::string &path);
 /* The file's bytes; empty when it does not exist. */
 std::string ReadWholeFile(const std::string &path);
 /* GetPrivateProfileStringA with an empty default. */
@@ -186,6 +190,13 @@ public:
     /* Waits until count boxes have been seen (and answered). */
     ::testing::AssertionResult WaitForBoxes(size_t count);
 
+    /* Waits up to ms for the exit without serving the host's windows: a
+     * host that has stopped answering. True when the program ended. */
+    bool WaitUnserved(DWORD ms) const;
+    /* Stops and restarts the program's main thread: a copy that hangs. */
+    void Suspend() const;
+    void Resume() const;
+
     DWORD exitCode() const { return exitCode_; }
     DWORD processId() const { return info_.dwProcessId; }
     bool running() const;
@@ -215,6 +226,33 @@ struct RunResult {
 /* Starts the program and waits for its exit. */
 RunResult Run(const Launch &launch);
 ::testing::AssertionResult Finished(const RunResult &result);
+
+/* ---- Debugger lines of the programs ---- */
+
+/* Collects every OutputDebugStringA line of other processes while it lives
+ * (one listener at a time in a Wine prefix or Windows session). */
+class DebugLines {
+public:
+    DebugLines();
+    ~DebugLines();
+    DebugLines(const DebugLines &) = delete;
+    DebugLines &operator=(const DebugLines &) = delete;
+
+    ::testing::AssertionResult Listening() const;
+    /* The lines of that process so far, in order. */
+    std::vector<std::string> Of(DWORD processId);
+
+private:
+    static DWORD WINAPI Listen(void *self);
+
+    HANDLE bufferReady_ = nullptr, dataReady_ = nullptr, mapping_ = nullptr;
+    HANDLE thread_ = nullptr;
+    void *view_ = nullptr;
+    volatile bool stop_ = false;
+    CRITICAL_SECTION lock_;
+    std::vector<std::pair<DWORD, std::string>> seen_;
+    std::string error_;
+};
 
 /* ---- The shared console (console programs) ---- */
 

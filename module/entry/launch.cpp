@@ -5,15 +5,21 @@
  * into a file (in turn with other copies that write the same file) or the
  * host's edit control, or the module opens its own report window. A host
  * handle that names no window is refused like a command line the module
- * cannot use. Only the self-report query gives a non-zero exit code. */
+ * cannot use. The self-report query answers with its own exit code; a
+ * report that did not reach its file or the host's control whole ends with
+ * the failure code and one debugger line (sink_failure.h). */
 #include "launch.h"
 
 #include "output/module_context.h"
 #include "output/run_flags.h"
+#include "output/sink_failure.h"
 #include "output_lock.h"
+#include "output_replace.h"
 #include "report_run.h"
 #include "resource.h"
 #include "strings/local_strings.h"
+#include "strings/platform.h"
+#include "survey/survey_drives.h"
 #include "window/main_window.h"
 #include "window/window_proc.h"
 
@@ -24,17 +30,75 @@ namespace {
 const char kHiddenHtmlFile[] = "output.htm";
 const char kHiddenIniFile[] = "c:\\object.ini";
 
-/* How long a file-mode copy waits for the copies before it at the same file.
- * The largest report measured (20 drives of 30 attributes into an INI
- * results file) takes about 17 s under Wine, and a drive in standby spins up
- * for its first SMART command: two minutes let several such copies finish in
- * turn, while a copy stuck behind one that hangs still writes its report. */
-const DWORD kOutputTurnWaitMs = 120000;
+/* How long a file-mode copy waits for the copies before it at the same file,
+ * in seconds: iOutputTurnWait in [SETTINGS] of the module's settings file.
+ * A copy without its turn after the wait writes nothing, so the wait must
+ * outlast the longest run before it: the largest report measured (100
+ * drives of 30 attributes into an INI results file) takes 330 s under Wine,
+ * and fifteen minutes cover nearly three such runs, drives in standby
+ * spinning up for their first SMART command included. An integrator with
+ * larger machines sets more, one that wants a quicker answer less; a value
+ * out of 0 to one day is taken as the default. */
+const int kDefaultTurnWaitSeconds = 900;
+const int kLongestTurnWaitSeconds = 86400;
+
+/* "the host's window " and eight digits. */
+enum { HOST_WINDOW_NAME_SIZE = 32 };
+
+const UINT kNoErrorBoxes = SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX;
 
 enum FileStart { FS_APPEND, FS_DELETE_FIRST };
 
-/* One report into a file, in turn with other copies that write the same
- * file: from the deletion of the old file (hidden modes) to the last piece. */
+DWORD OutputTurnWaitMs(HINSTANCE hInstance)
+{
+    const int seconds = (int)GetPrivateProfileIntA("SETTINGS", "iOutputTurnWait",
+                                                   kDefaultTurnWaitSeconds,
+                                                   ModulePath(hInstance, SETTINGS_INI_NAME));
+    if (seconds < 0 || seconds > kLongestTurnWaitSeconds)
+        return (DWORD)kDefaultTurnWaitSeconds * 1000;
+    return (DWORD)seconds * 1000;
+}
+
+/* The report into the target, in turn with other copies that write the same
+ * file: the temporary file made, the report run into it, the target
+ * replaced. FALSE, with the failure kept, when the report is not there whole. */
+BOOL WriteReportFile(HINSTANCE hInstance, BOOL profileFile, FileStart start)
+{
+    static OutputTarget target;
+    if (!ResolveOutputTarget(g_Context.szOutputFile, profileFile, &target))
+        return FALSE;
+    OutputFileLock turn(target.identity, OutputTurnWaitMs(hInstance));
+    if (!turn.owned()) {
+        NoteSinkFailure(turn.noLock() ? "no turn at the file can be had"
+                                      : "another copy is still writing it",
+                        turn.noLock() ? GetLastError() : 0);
+        return FALSE;
+    }
+    if (!StartOutputFile(&target, start == FS_APPEND)) {
+        DropOutputFile(&target);
+        return FALSE;
+    }
+    lstrcpynA(g_Context.szOutputFile, target.tempPath, sizeof g_Context.szOutputFile);
+    RunReport();
+    if (SinkFailed() || !FinishOutputFile(&target, profileFile, start == FS_DELETE_FIRST)) {
+        DropOutputFile(&target);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+/* The exit code of a run whose sink was watched. */
+int RunEnd(void)
+{
+    if (!SinkFailed())
+        return 0;
+    TraceSinkFailure();
+    return SINK_FAILURE_EXIT_CODE;
+}
+
+/* One report into a file (the hidden modes replace the old file, the others
+ * add to it), with the system's critical-error boxes off throughout: the
+ * host runs the module unattended. */
 int ReportIntoFile(HINSTANCE hInstance, BOOL *runFlag, const char *fileName, BOOL fileOutput,
                    FileStart start)
 {
@@ -42,11 +106,11 @@ int ReportIntoFile(HINSTANCE hInstance, BOOL *runFlag, const char *fileName, BOO
     lstrcpynA(g_Context.szOutputFile, fileName, sizeof g_Context.szOutputFile);
     g_Context.bFileOutput = fileOutput;
     g_Context.hInstance = hInstance;
-    OutputFileLock turn(g_Context.szOutputFile, kOutputTurnWaitMs);
-    if (start == FS_DELETE_FIRST)
-        DeleteFileA(g_Context.szOutputFile);
-    RunReport();
-    return 0;
+    SinkFailureWatch(g_Context.szOutputFile);
+    const UINT previousErrorMode = SetErrorMode(kNoErrorBoxes);
+    WriteReportFile(hInstance, !fileOutput, start);
+    SetErrorMode(previousErrorMode);
+    return RunEnd();
 }
 
 /* The box of a command line the module cannot use, in the host's language. */
@@ -117,8 +181,11 @@ int RunLaunch(HINSTANCE hInstance, const char *tail, int showCommand)
             return RefuseLaunch();
         bListReport = TRUE;
         g_Context.hwndList = hostList;
+        char sink[HOST_WINDOW_NAME_SIZE];
+        wsprintfA(sink, "the host's window %08lX", (unsigned long)launchValues.W);
+        SinkFailureWatch(sink);
         RunReport();
-        return 0;
+        return RunEnd();
     }
     return RunOwnWindow(hInstance, showCommand);
 }

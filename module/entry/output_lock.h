@@ -5,11 +5,11 @@
  * file would interleave their pieces (the INI file's profile calls each
  * rewrite the whole file, so keys of one copy vanish under another's). An
  * OutputFileLock held around a file-mode report run makes such runs take
- * turns: it waits for a named mutex made from the file's full path and
- * releases it when it goes out of scope. A copy whose predecessor ended
- * without releasing (killed, crashed) gets its turn at once. A copy that
- * gets no turn within the wait writes anyway, as it did before there were
- * turns, rather than lose its report; it says so to the debugger. */
+ * turns: it waits for a named mutex made from the file's identity
+ * (output_target.h) and releases it when it goes out of scope. A copy whose
+ * predecessor ended without releasing (killed, crashed) gets its turn at
+ * once. A copy that gets no turn within the wait must not write: another
+ * living copy is still writing the file. */
 #ifndef TALVIDRA_OUTPUT_LOCK_H
 #define TALVIDRA_OUTPUT_LOCK_H
 
@@ -17,14 +17,16 @@
 
 class OutputFileLock {
 public:
-    /* Waits at most waitMs for the turn at outputFile. */
-    OutputFileLock(const char *outputFile, DWORD waitMs);
+    /* Waits at most waitMs for the turn at the file of this identity. */
+    OutputFileLock(const char *identity, DWORD waitMs);
     ~OutputFileLock();
     OutputFileLock(const OutputFileLock &) = delete;
     OutputFileLock &operator=(const OutputFileLock &) = delete;
 
     /* The turn was got: no other copy writes the file until release. */
     bool owned() const { return owned_; }
+    /* Not owned because no lock could be made (else: the wait ran out). */
+    bool noLock() const { return mutex_ == NULL; }
 
 private:
     HANDLE mutex_;

@@ -1,5 +1,6 @@
 /* output_lock_name.cpp - the output file's lock name: a fixed prefix and the
- * path, or a hash and the path's end when the whole path does not fit. */
+ * identity, or a hash and the identity's end when the whole does not fit;
+ * and the names of the files beside it, made from the same hash. */
 #include "output_lock_name.h"
 
 #include <stdint.h>
@@ -11,8 +12,11 @@ const char kPrefix[] = "TALVIDRA.OutputFile:";
 const size_t kPrefixLength = sizeof kPrefix - 1;
 const size_t kHashDigits = 16;
 const size_t kMaxNameLength = OUTPUT_LOCK_NAME_SIZE - 1;
+const char kSidePrefix[] = "~TV";
+const size_t kMaxSuffixLength = 4;
+const char kDigits[] = "0123456789ABCDEF";
 
-/* 64-bit FNV-1a of the path's bytes. */
+/* 64-bit FNV-1a of the identity's bytes. */
 uint64_t PathHash(const char *path)
 {
     uint64_t hash = 14695981039346656037ull;
@@ -21,6 +25,14 @@ uint64_t PathHash(const char *path)
         hash *= 1099511628211ull;
     }
     return hash;
+}
+
+/* Writes the hash as kHashDigits hexadecimal digits at name + at. */
+size_t AppendHash(char *name, size_t at, uint64_t hash)
+{
+    for (size_t i = 0; i < kHashDigits; ++i)
+        name[at++] = kDigits[(hash >> (4 * (kHashDigits - 1 - i))) & 0xF];
+    return at;
 }
 
 /* Appends the path's bytes from start, a backslash written as a slash. */
@@ -33,21 +45,28 @@ size_t AppendPath(char *name, size_t at, const char *start)
 
 } // namespace
 
-void OutputLockName(const char *foldedFullPath, char *name)
+void OutputLockName(const char *identity, char *name)
 {
-    const char *path = foldedFullPath ? foldedFullPath : "";
+    const char *path = identity ? identity : "";
     const size_t length = strlen(path);
     memcpy(name, kPrefix, kPrefixLength);
     size_t at = kPrefixLength;
     if (kPrefixLength + length <= kMaxNameLength) {
         at = AppendPath(name, at, path);
     } else {
-        static const char digits[] = "0123456789abcdef";
-        const uint64_t hash = PathHash(path);
-        for (size_t i = 0; i < kHashDigits; ++i)
-            name[at++] = digits[(hash >> (4 * (kHashDigits - 1 - i))) & 0xF];
+        at = AppendHash(name, at, PathHash(path));
         name[at++] = ':';
         at = AppendPath(name, at, path + length - (kMaxNameLength - at));
     }
+    name[at] = '\0';
+}
+
+void OutputSideName(const char *identity, const char *suffix, char *name)
+{
+    size_t at = sizeof kSidePrefix - 1;
+    memcpy(name, kSidePrefix, at);
+    at = AppendHash(name, at, PathHash(identity ? identity : ""));
+    for (size_t i = 0; suffix && suffix[i] && i < kMaxSuffixLength; ++i)
+        name[at++] = suffix[i];
     name[at] = '\0';
 }

@@ -4,10 +4,13 @@
  * The module knows the report's structure (header, headings, tables, rows,
  * footer) but none of its mark-up: each snippet is read afresh from
  * "BRMRW32H.INI" in the module's folder whenever it is written, and the file
- * is opened and closed again for every piece, so no handle stays open. */
+ * is opened and closed again for every piece, so no handle stays open. A
+ * piece that cannot be written whole is the sink's failure (sink_failure.h):
+ * nothing more is appended. */
 #include "html_writer.h"
 
 #include "html_cells.h"
+#include "sink_failure.h"
 #include "strings/platform.h"
 
 namespace {
@@ -47,16 +50,24 @@ LONG nHtmlTables;
 
 int AppendToOutputFile(ModuleContext *ctx, const char *text)
 {
-    if (!ctx->bFileOutput || !text || !text[0])
+    if (!ctx->bFileOutput || !text || !text[0] || SinkFailed())
         return 1;
     HFILE file = _lopen(ctx->szOutputFile, OF_WRITE);
     if (file == HFILE_ERROR)
         file = _lcreat(ctx->szOutputFile, 0);
-    if (file == HFILE_ERROR)
+    if (file == HFILE_ERROR) {
+        NoteSinkFailure("the file cannot be opened", GetLastError());
         return 1;
-    _llseek(file, 0, FILE_END);
-    _lwrite(file, text, (UINT)lstrlenA(text));
-    _lclose(file);
+    }
+    const UINT length = (UINT)lstrlenA(text);
+    const bool written = _llseek(file, 0, FILE_END) != HFILE_ERROR &&
+                         _lwrite(file, text, length) == length;
+    const DWORD writeError = written ? 0 : GetLastError();
+    const bool closed = _lclose(file) != HFILE_ERROR;
+    if (!written || !closed) {
+        NoteSinkFailure("a write failed", written ? GetLastError() : writeError);
+        return 1;
+    }
     return 0;
 }
 

@@ -1,9 +1,11 @@
 /* ini_results.cpp - result keys of section "Settings" of the INI results
  * file szOutputFile, written through the platform's profile-file calls,
- * which keep every other key and section of the file as it was. */
+ * which keep every other key and section of the file as it was. A key the
+ * profile call refuses is the sink's failure: no more keys are written. */
 #include "ini_results.h"
 
 #include "module_context.h"
+#include "sink_failure.h"
 
 namespace {
 
@@ -17,9 +19,13 @@ BOOL WriteResultString(const char *key, const char *value)
 {
     /* The profile call deletes the key for a null value and the whole
      * section for a null key; a results writer must never remove anything. */
-    if (!key || !value)
+    if (!key || !value || SinkFailed())
         return FALSE;
-    return WritePrivateProfileStringA(kResultsSection, key, value, g_Context.szOutputFile);
+    const BOOL written =
+        WritePrivateProfileStringA(kResultsSection, key, value, g_Context.szOutputFile);
+    if (!written)
+        NoteSinkFailure("a write failed", GetLastError());
+    return written;
 }
 
 BOOL WriteResultFlag(const char *key, DWORD value)

@@ -1,10 +1,16 @@
 /* list_sink.cpp - the text list: report text appended to the end of a
  * multi-line edit control, our own window's or the host suite's, plus its
  * clearing, tab stops and repaint freezing. With bFileOutput set the
- * purely visual operations do nothing. */
+ * purely visual operations do nothing.
+ *
+ * The host's control lives in another process: every message to it is sent
+ * with a bound, and a control that is gone, does not answer or takes no
+ * more text is the sink's failure (sink_failure.h), after which nothing
+ * more is sent. */
 #include "list_sink.h"
 
 #include "run_flags.h"
+#include "sink_failure.h"
 
 namespace {
 
@@ -12,6 +18,41 @@ enum {
     MAX_TAB_STOPS = 20,
     NUMBER_SIZE = 12     /* "%i" of any 32-bit value */
 };
+
+/* How long the host may take to answer one message. The host started the
+ * module and waits for it, pumping messages; an edit control answers an
+ * append in milliseconds even when it holds its 65,535 characters, so a
+ * host that has not answered within ten seconds is not going to: the run
+ * ends rather than hang with it. A host that Windows already takes for
+ * hung (five seconds without reading its messages) fails at once. */
+const UINT kHostAnswerMs = 10000;
+
+/* Sends one message to the list; FALSE (and the failure kept) when the list
+ * is gone or does not answer in time, or an earlier message failed. */
+BOOL ListSend(ModuleContext *ctx, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result)
+{
+    DWORD_PTR answer = 0;
+    if (SinkFailed())
+        return FALSE;
+    SetLastError(0);
+    const LRESULT sent = SendMessageTimeoutA(ctx->hwndList, message, wParam, lParam,
+                                             SMTO_ABORTIFHUNG | SMTO_BLOCK, kHostAnswerMs,
+                                             &answer);
+    /* Wine answers some messages (WM_GETFONT) with 0 and no error: only a
+     * 0 with an error (ERROR_TIMEOUT) or a window gone is a failure. */
+    const DWORD error = sent ? 0 : GetLastError();
+    if (!IsWindow(ctx->hwndList)) {
+        NoteSinkFailure("the window is gone", 0);
+        return FALSE;
+    }
+    if (error != 0) {
+        NoteSinkFailure("the window does not answer", error);
+        return FALSE;
+    }
+    if (result)
+        *result = (LRESULT)answer;
+    return TRUE;
+}
 
 } // namespace
 
@@ -21,10 +62,21 @@ int ListAppendText(ModuleContext *ctx, const char *text)
 {
     if (bListFull)
         return 1;
-    const LRESULT length = SendMessageA(ctx->hwndList, WM_GETTEXTLENGTH, 0, 0);
+    const char *appended = text ? text : "";
+    LRESULT length = 0;
+    if (!ListSend(ctx, WM_GETTEXTLENGTH, 0, 0, &length))
+        return 1;
     SetFocus(ctx->hwndList);
-    SendMessageA(ctx->hwndList, EM_SETSEL, (WPARAM)length, (LPARAM)length);
-    SendMessageA(ctx->hwndList, EM_REPLACESEL, FALSE, (LPARAM)(text ? text : ""));
+    LRESULT after = 0;
+    if (!ListSend(ctx, EM_SETSEL, (WPARAM)length, (LPARAM)length, NULL) ||
+        !ListSend(ctx, EM_REPLACESEL, FALSE, (LPARAM)appended, NULL) ||
+        !ListSend(ctx, WM_GETTEXTLENGTH, 0, 0, &after))
+        return 1;
+    /* A control at its text limit keeps only part of the text, or none. */
+    if (after - length < (LRESULT)lstrlenA(appended)) {
+        NoteSinkFailure("the window takes no more text", 0);
+        return 1;
+    }
     return 0;
 }
 
@@ -33,7 +85,7 @@ int ReportClear(ModuleContext *ctx)
     if (ctx->bFileOutput)
         return 1;
     SetFocus(ctx->hwndList);
-    SendMessageA(ctx->hwndList, WM_SETTEXT, 0, (LPARAM)"");
+    ListSend(ctx, WM_SETTEXT, 0, (LPARAM)"", NULL);
     bListFull = 0;
     return 0;
 }
@@ -45,7 +97,9 @@ int ReportTabStops(ModuleContext *ctx, const int *tabStops)
     HDC dc = GetDC(ctx->hwndList);
     if (!dc)
         return -1;
-    HFONT font = (HFONT)SendMessageA(ctx->hwndList, WM_GETFONT, 0, 0);
+    LRESULT listFont = 0;
+    ListSend(ctx, WM_GETFONT, 0, 0, &listFont);
+    HFONT font = (HFONT)listFont;
     if (!font)
         font = (HFONT)GetStockObject(SYSTEM_FONT);
     HGDIOBJ previousFont = SelectObject(dc, font);
@@ -67,7 +121,7 @@ int ReportTabStops(ModuleContext *ctx, const int *tabStops)
         converted[count] =
             (int)((LONGLONG)tabStops[count] * metrics.tmAveCharWidth * 8 / baseX);
     }
-    SendMessageA(ctx->hwndList, EM_SETTABSTOPS, (WPARAM)count, (LPARAM)converted);
+    ListSend(ctx, EM_SETTABSTOPS, (WPARAM)count, (LPARAM)converted, NULL);
 
     if (dwLaunchFlags & LF_ECHO_TABSTOPS) {
         ListAppendText(ctx, "{TABSTOPS=");
@@ -88,7 +142,7 @@ int ReportFreeze(ModuleContext *ctx, int bFreeze)
 {
     if (ctx->bFileOutput)
         return 0;
-    SendMessageA(ctx->hwndList, WM_SETREDRAW, bFreeze ? FALSE : TRUE, 0);
+    ListSend(ctx, WM_SETREDRAW, bFreeze ? FALSE : TRUE, 0, NULL);
     if (!bFreeze)
         InvalidateRect(ctx->hwndList, NULL, TRUE);
     return 0;

@@ -5,7 +5,9 @@
  * the copies must leave in an INI results file every key of every copy,
  * and in an HTML file one whole document per copy, one after the other,
  * each byte for byte what the copy writes alone. The hidden words delete
- * their fixed file first: copies of them leave one copy's whole report. */
+ * their fixed file first: copies of them leave one copy's whole report.
+ * Copies that name one file differently (its 8.3 name, a bare INI name and
+ * the Windows folder's file, another drive letter) take turns just the same. */
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -17,7 +19,10 @@ using namespace testhost;
 namespace {
 
 const int kCopies = 3;
+/* Rounds of copies started together; one round of copies that name the
+ * file differently already loses keys when their turns are not shared. */
 const int kRounds = 3;
+const int kSpellingRounds = 1;
 const int kDrives = 3;
 const int kAttributes = 30;
 
@@ -69,6 +74,14 @@ Keys ResultKeys(const std::string &file)
     return ::testing::AssertionSuccess();
 }
 
+/* How the copies name the shared file. */
+enum class Spelling {
+    Same,        /* all alike */
+    ShortName,   /* every other copy by the file's 8.3 name */
+    BareName,    /* in the Windows folder: the bare name, the full path, through Z: */
+    OtherDrive   /* a folder on C:, every other copy through Z: */
+};
+
 /* A launch into one file: FN with a file bit, or a hidden word whose copies
  * each delete the fixed file first and so leave the last copy's report. */
 struct SinkCase {
@@ -76,13 +89,21 @@ struct SinkCase {
     bool html;         /* else INI results */
     const char *word;  /* nullptr: FN with the file bit */
     const char *file;  /* in the module's folder (the copies' current folder), or a full path */
+    Spelling spelling;
 };
 
+const char kOtherDriveFolder[] = "C:\\talvidra-copies";
+
 const SinkCase kSinkCases[] = {
-    {"Html", true, nullptr, "report.htm"},
-    {"Ini", false, nullptr, "results.ini"},
-    {"HiddenHtml", true, "tulip2", "output.htm"},
-    {"HiddenIni", false, "tulip3", "c:\\object.ini"},
+    {"Html", true, nullptr, "report.htm", Spelling::Same},
+    {"Ini", false, nullptr, "results.ini", Spelling::Same},
+    {"HiddenHtml", true, "tulip2", "output.htm", Spelling::Same},
+    {"HiddenIni", false, "tulip3", "c:\\object.ini", Spelling::Same},
+    {"HtmlShortName", true, nullptr, "copies-long-name.htm", Spelling::ShortName},
+    {"IniShortName", false, nullptr, "copies-long-name.ini", Spelling::ShortName},
+    {"IniBareName", false, nullptr, "talvidra-copies.ini", Spelling::BareName},
+    {"HtmlOtherDrive", true, nullptr, "report.htm", Spelling::OtherDrive},
+    {"IniOtherDrive", false, nullptr, "results.ini", Spelling::OtherDrive},
 };
 
 void PrintTo(const SinkCase &c, std::ostream *out)
@@ -92,16 +113,61 @@ void PrintTo(const SinkCase &c, std::ostream *out)
 
 class LaunchCopiesTest : public LaunchTest, public ::testing::WithParamInterface<SinkCase> {
 protected:
+    void SetUp() override
+    {
+        LaunchTest::SetUp();
+        if (GetParam().spelling == Spelling::OtherDrive)
+            ASSERT_TRUE(MakeFolder(kOtherDriveFolder));
+    }
+
     void TearDown() override
     {
-        if (GetParam().word)
+        if (GetParam().word || GetParam().spelling != Spelling::Same)
             DeleteFileA(SharedFile().c_str());
+        if (GetParam().spelling == Spelling::OtherDrive)
+            RemoveDirectoryA(kOtherDriveFolder);
     }
 
     std::string SharedFile() const
     {
         const char *file = GetParam().file;
+        if (GetParam().spelling == Spelling::BareName) {
+            char windows[MAX_PATH];
+            GetWindowsDirectoryA(windows, sizeof windows);
+            return PathIn(windows, file);
+        }
+        if (GetParam().spelling == Spelling::OtherDrive)
+            return PathIn(kOtherDriveFolder, file);
         return file[1] == ':' ? std::string(file) : InFolder(file);
+    }
+
+    /* The shared file as copy `copy` names it (the file exists). */
+    std::string SpellingOfCopy(int copy) const
+    {
+        const std::string shared = SharedFile();
+        switch (GetParam().spelling) {
+        case Spelling::Same:
+            break;
+        case Spelling::ShortName:
+            if (copy % 2) {
+                char shortPath[MAX_PATH] = "";
+                GetShortPathNameA(shared.c_str(), shortPath, sizeof shortPath);
+                EXPECT_NE(0, lstrcmpiA(shared.c_str(), shortPath)) << "no 8.3 name of " << shared;
+                return shortPath;
+            }
+            break;
+        case Spelling::BareName:
+            if (copy % 3 == 0)
+                return GetParam().file;
+            if (copy % 3 == 1)
+                return ThroughDriveZ(shared);
+            break;
+        case Spelling::OtherDrive:
+            if (copy % 2)
+                return ThroughDriveZ(shared);
+            break;
+        }
+        return shared;
     }
 
     /* Copy `copy` writing its report: into file by FN, or by the hidden word. */
@@ -120,7 +186,7 @@ protected:
     {
         std::vector<std::unique_ptr<Program>> copies;
         for (int copy = 0; copy < kCopies; ++copy)
-            copies.emplace_back(new Program(CopyLaunch(copy, GetParam().word, SharedFile())));
+            copies.emplace_back(new Program(CopyLaunch(copy, GetParam().word, SpellingOfCopy(copy))));
         for (int copy = 0; copy < kCopies; ++copy) {
             SCOPED_TRACE("copy " + std::to_string(copy));
             ASSERT_TRUE(copies[copy]->WaitForExit());
@@ -159,9 +225,13 @@ TEST_P(LaunchCopiesTest, TogetherLoseNothing)
     }
 
     const std::string shared = SharedFile();
-    for (int round = 0; round < kRounds; ++round) {
+    const int rounds = c.spelling == Spelling::Same ? kRounds : kSpellingRounds;
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        DeleteFileA(shared.c_str());
+        if (c.spelling == Spelling::Same)
+            DeleteFileA(shared.c_str());
+        else
+            ASSERT_TRUE(WriteWholeFile(shared, "")) << "an 8.3 name needs the file";
 
         RunTogether();
 

@@ -171,13 +171,14 @@ TEST_F(LaunchTest, LongFnIsCutTo259Characters)
     EXPECT_NE(std::string::npos, ReadWholeFile(kept).find("<html><body>"));
 }
 
-TEST_F(LaunchTest, LongFnThatNamesNoFileStillEndsWithZero)
+/* FN is cut to 259 characters: a name the Windows folder cannot hold. */
+TEST_F(LaunchTest, LongFnThatNamesNoFileEndsWithTheFailureCode)
 {
     RunResult run = testhost::Run(LaunchWith("W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=20000000 FN=" +
                                    std::string(8000, 'y')));
 
     ASSERT_TRUE(Finished(run));
-    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_EQ(1u, run.exitCode);
     EXPECT_TRUE(run.boxes.empty()) << run.boxes[0];
 }
 

@@ -1,6 +1,7 @@
-// The lock name of an output file: the same for the same full path, never a
+// The lock name of an output file: the same for the same identity, never a
 // backslash, never longer than a kernel object name may be, and different
-// for long paths that differ only where the name cannot show them.
+// for long identities that differ only where the name cannot show them; and
+// the names of the files beside it.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -71,6 +72,22 @@ TEST(OutputLockName, LongPathsThatDifferOnlyAtTheStartGetDifferentNames)
     const std::string second = NameOf("C:\\TWO" + tail);
     EXPECT_NE(first, second);
     EXPECT_EQ(first.size(), second.size());
+}
+
+TEST(OutputSideName, EightThreeLikeNameOfTheIdentity)
+{
+    char name[OUTPUT_SIDE_NAME_SIZE];
+    memset(name, 'Z', sizeof name);
+    OutputSideName("V43000000I00000000005188C3\\REPORT.HTM", ".TMP", name);
+    const std::string temp = name;
+    EXPECT_EQ(23u, temp.size()) << temp;
+    EXPECT_EQ(0u, temp.find("~TV")) << temp;
+    EXPECT_EQ(19u, temp.find(".TMP")) << temp;
+    EXPECT_EQ(std::string::npos, temp.find_first_not_of("~TV0123456789ABCDEF.MP")) << temp;
+    OutputSideName("V43000000I00000000005188C3\\REPORT.INI", ".TMP", name);
+    EXPECT_NE(temp, name) << "another file, another name";
+    OutputSideName("V43000000I00000000005188C3\\REPORT.HTM", ".OLD", name);
+    EXPECT_EQ(temp.substr(0, 19) + ".OLD", name);
 }
 
 } // namespace

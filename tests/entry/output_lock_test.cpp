@@ -1,8 +1,8 @@
 // The turn at an output file, in-process: threads stand for copies of the
-// module (a mutex belongs to a thread). The same file however spelled makes
-// them wait for each other, another file does not; a turn left by a copy
-// that ended without releasing it is free at once; and a copy that waits in
-// vain goes on without the turn and says so to the debugger.
+// module (a mutex belongs to a thread). One identity makes them wait for
+// each other, another does not (output_target_test shows that one file has
+// one identity however named); a turn left by a copy that ended without
+// releasing it is free at once; and a copy that waits in vain has no turn.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -72,31 +72,13 @@ std::string WorkFile(const char *name)
     return std::string(TEST_WORK_DIR) + "\\" + name;
 }
 
-TEST(OutputFileLock, SameFileHoweverSpelledWaits)
+TEST(OutputFileLock, SameIdentityWaits)
 {
-    const std::string file = WorkFile("Lock Test.htm");
-    CreateDirectoryA(WorkFile("lock").c_str(), NULL);
-    char current[MAX_PATH];
-    GetCurrentDirectoryA(sizeof current, current);
-    SetCurrentDirectoryA(TEST_WORK_DIR);
-    const struct {
-        std::string spelling;
-        bool same;
-    } cases[] = {
-        {file, true},
-        {WorkFile("LOCK TEST.HTM"), true},
-        {WorkFile("lock\\..\\.\\lock test.htm"), true},
-        {"Lock Test.htm", true},
-        {WorkFile("Lock Test.ini"), false},
-        {WorkFile("lock\\Lock Test.htm"), false},
-    };
-    Holder holder(file);
+    const std::string identity = "V43000000I00000000005188C3\\REPORT.HTM";
+    Holder holder(identity);
     ASSERT_TRUE(holder.owned());
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.spelling);
-        EXPECT_EQ(!c.same, TurnGot(c.spelling, kShortWaitMs));
-    }
-    SetCurrentDirectoryA(current);
+    EXPECT_FALSE(TurnGot(identity, kShortWaitMs));
+    EXPECT_TRUE(TurnGot("V43000000I00000000005188C3\\REPORT.INI", kShortWaitMs));
 }
 
 TEST(OutputFileLock, NextCopyGetsTheTurnWhenTheFirstLetsGo)
@@ -131,37 +113,12 @@ TEST(OutputFileLock, TurnOfACopyThatEndedWithoutReleasingIsFree)
     EXPECT_TRUE(TurnGot(file, 0));
 }
 
-/* Catches the debugger lines the process writes (OutputDebugStringA raises
- * DBG_PRINTEXCEPTION_C for a debugger to see). */
-std::string *debugLines = nullptr;
-
-LONG CALLBACK CatchDebugLine(EXCEPTION_POINTERS *info)
+TEST(OutputFileLock, WaitInVainHasNoTurn)
 {
-    const EXCEPTION_RECORD *record = info->ExceptionRecord;
-    if (record->ExceptionCode == DBG_PRINTEXCEPTION_C && record->NumberParameters >= 2 &&
-        debugLines)
-        debugLines->append((const char *)record->ExceptionInformation[1],
-                           (size_t)record->ExceptionInformation[0]);
-    return EXCEPTION_CONTINUE_SEARCH;
-}
-
-TEST(OutputFileLock, WaitInVainGoesOnAndSaysSo)
-{
-    const std::string file = WorkFile("lock-timeout.htm");
-    Holder holder(file);
+    const std::string identity = WorkFile("lock-timeout.htm");
+    Holder holder(identity);
     ASSERT_TRUE(holder.owned());
-    std::string lines;
-    debugLines = &lines;
-    PVOID handler = AddVectoredExceptionHandler(1, CatchDebugLine);
-
-    const bool owned = TurnGot(file, kShortWaitMs);
-
-    RemoveVectoredExceptionHandler(handler);
-    debugLines = nullptr;
-    EXPECT_FALSE(owned);
-    EXPECT_NE(std::string::npos, lines.find("TALVIDRA: another copy kept its turn too long at " +
-                                            file + "; the report is written without the turn\n"))
-        << lines;
+    EXPECT_FALSE(TurnGot(identity, kShortWaitMs));
 }
 
 } // namespace

@@ -1,0 +1,129 @@
+/* output_target.cpp - the output file's full path, identity and side files
+ * (see output_target.h). */
+#include "output_target.h"
+
+#include "output/sink_failure.h"
+#include "output_lock_name.h"
+#include "strings/path_rules.h"
+
+#include <string.h>
+
+namespace {
+
+typedef DWORD(WINAPI *LongPathNameCall)(LPCSTR, LPSTR, DWORD);
+
+/* "V" serial "I" index high and low: 27 characters and the terminator. */
+enum { FOLDER_INDEX_SIZE = 28 };
+
+/* A name without a folder (no backslash, no slash) in the Windows folder,
+ * anything else as given; then made full. FALSE when it does not fit. */
+BOOL FullPathOf(const char *given, BOOL profileRules, char *fullPath)
+{
+    char placed[MAX_PATH];
+    lstrcpynA(placed, given, sizeof placed);
+    if (profileRules && !FolderPrefixLength(given) && !strchr(given, '/')) {
+        char windows[MAX_PATH];
+        const UINT length = GetWindowsDirectoryA(windows, sizeof windows - 1);
+        if (length == 0 || length >= sizeof windows - 1)
+            return FALSE;
+        if (windows[length - 1] != '\\')
+            lstrcatA(windows, "\\");
+        if (JoinFolderAndFile(placed, sizeof placed, windows, (size_t)lstrlenA(windows), given))
+            return FALSE;
+    }
+    const DWORD length = GetFullPathNameA(placed, MAX_PATH, fullPath, NULL);
+    return length != 0 && length < MAX_PATH;
+}
+
+/* The folder's volume serial number and file index, where the folder can
+ * be opened (the NT family; the 9x family opens no folder). */
+BOOL FolderIndex(const char *folder, char *index)
+{
+    HANDLE handle = CreateFileA(folder, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE)
+        return FALSE;
+    BY_HANDLE_FILE_INFORMATION information;
+    const BOOL known = GetFileInformationByHandle(handle, &information);
+    CloseHandle(handle);
+    if (known)
+        wsprintfA(index, "V%08lXI%08lX%08lX", (unsigned long)information.dwVolumeSerialNumber,
+                  (unsigned long)information.nFileIndexHigh,
+                  (unsigned long)information.nFileIndexLow);
+    return known;
+}
+
+/* The folder's long full path where the system offers it (GetLongPathNameA
+ * from Windows 98 and NT 5 on), else the full path as it is. */
+void FolderLongPath(const char *folder, char *identity)
+{
+    lstrcpynA(identity, folder, MAX_PATH);
+    const LongPathNameCall longPathName =
+        (LongPathNameCall)GetProcAddress(GetModuleHandleA("KERNEL32.DLL"), "GetLongPathNameA");
+    char longPath[MAX_PATH];
+    if (longPathName) {
+        const DWORD length = longPathName(folder, longPath, sizeof longPath);
+        if (length != 0 && length < sizeof longPath)
+            lstrcpynA(identity, longPath, MAX_PATH);
+    }
+}
+
+/* The file's long name as its folder lists it, or the name as given when
+ * there is no such file yet (or the name holds a wildcard). */
+void LongFileName(const char *fullPath, const char *given, char *name)
+{
+    lstrcpynA(name, given, MAX_PATH);
+    if (strchr(given, '*') || strchr(given, '?'))
+        return;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(fullPath, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    FindClose(search);
+    lstrcpynA(name, found.cFileName, MAX_PATH);
+}
+
+void MakeIdentity(const char *fullPath, size_t folderLength, char *identity)
+{
+    char folder[MAX_PATH];
+    lstrcpynA(folder, fullPath, (int)folderLength + 1);
+    /* A folder is opened without its last backslash, a drive's root with it. */
+    if (folderLength > 1 && folder[folderLength - 2] != ':')
+        folder[folderLength - 1] = '\0';
+
+    char index[FOLDER_INDEX_SIZE];
+    if (FolderIndex(folder, index))
+        lstrcpynA(identity, index, OUTPUT_IDENTITY_SIZE);
+    else
+        FolderLongPath(folder, identity);
+    char name[MAX_PATH];
+    LongFileName(fullPath, fullPath + folderLength, name);
+    lstrcatA(identity, "\\");
+    lstrcatA(identity, name);
+    CharUpperBuffA(identity, (DWORD)lstrlenA(identity));
+}
+
+} // namespace
+
+BOOL ResolveOutputTarget(const char *given, BOOL profileRules, OutputTarget *target)
+{
+    if (!FullPathOf(given, profileRules, target->fullPath)) {
+        NoteSinkFailure("its full path is too long", 0);
+        return FALSE;
+    }
+    const size_t folderLength = FolderPrefixLength(target->fullPath);
+    MakeIdentity(target->fullPath, folderLength, target->identity);
+
+    char side[OUTPUT_SIDE_NAME_SIZE];
+    OutputSideName(target->identity, ".TMP", side);
+    const int tempCut = JoinFolderAndFile(target->tempPath, sizeof target->tempPath,
+                                          target->fullPath, folderLength, side);
+    OutputSideName(target->identity, ".OLD", side);
+    const int asideCut = JoinFolderAndFile(target->asidePath, sizeof target->asidePath,
+                                           target->fullPath, folderLength, side);
+    if (tempCut || asideCut) {
+        NoteSinkFailure("its full path is too long", 0);
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,370 @@
+/* launch_failures_test.cpp - a report that does not reach its sink whole.
+ * Every such run ends with exit code 1 and one debugger line naming the
+ * file or the host's window and the cause, shows no box, and leaves the
+ * output file byte for byte as it was (an INI results file with a host
+ * section of its own, an HTML file holding an earlier document), with no
+ * temporary file beside it. The disk-full and read-only cases use small
+ * file systems the test's fixture mounts (small_mounts.cmake). */
+#include <memory>
+
+#include "launch_fixture.h"
+
+using namespace testhost;
+
+namespace {
+
+const char kHtmlFlags[] = "40000000";
+const char kIniFlags[] = "20000000";
+const char kEarlierIni[] =
+    "[Settings]\r\nThreshold=20\r\n[HostOwn]\r\nLastRun=2026-12-18\r\nUserNote=keep this\r\n";
+const char kEarlierHtml[] = "<html><body>an earlier document</body></html>\r\n";
+const char kLinePrefix[] = "TALVIDRA: the report did not reach ";
+const DWORD kLineArrivalMs = 300;
+
+std::string MountFolder(const char *name)
+{
+    return std::string(TEST_WORK_DIR) + "\\launch-mounts\\" + name;
+}
+
+bool MountsInPlace()
+{
+    return FileExists(MountFolder("writable\\mounted"));
+}
+
+/* The temporary and aside files a run makes beside its target. */
+std::vector<std::string> SideFiles(const std::string &folder)
+{
+    std::vector<std::string> side;
+    for (const std::string &name : FolderEntries(folder))
+        if (name.compare(0, 3, "~TV") == 0)
+            side.push_back(name);
+    return side;
+}
+
+std::string FolderOf(const std::string &path)
+{
+    return path.substr(0, path.find_last_of('\\'));
+}
+
+/* Writes into the file until the disk has no room left, then gives back
+ * `room` bytes. */
+::testing::AssertionResult FillDisk(const std::string &filler, DWORD room)
+{
+    HANDLE file = CreateFileA(filler.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::testing::AssertionFailure() << "cannot make " << filler;
+    const std::string block(4096, 'f');
+    DWORD written = 0, total = 0;
+    while (WriteFile(file, block.data(), (DWORD)block.size(), &written, nullptr) && written)
+        total += written;
+    const bool trimmed = total > room && SetFilePointer(file, (LONG)(total - room), nullptr,
+                                                        FILE_BEGIN) != INVALID_SET_FILE_POINTER &&
+                         SetEndOfFile(file);
+    CloseHandle(file);
+    if (!trimmed)
+        return ::testing::AssertionFailure() << "the disk of " << filler << " did not fill";
+    return ::testing::AssertionSuccess();
+}
+
+class LaunchFailureTest : public LaunchTest {
+protected:
+    void SetUp() override
+    {
+        LaunchTest::SetUp();
+        ASSERT_TRUE(debug_.Listening());
+        /* Three drives of 30 attributes: an HTML report of some 5.6 KB, INI
+         * results of some 20 KB. */
+        ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, LargeDriveSet(3, 30)));
+    }
+
+    Launch FileLaunch(const char *flags, const std::string &file) const
+    {
+        return LaunchWith(std::string("W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=") + flags + " FN=" + file);
+    }
+
+    /* The program's debugger lines once it has ended. */
+    std::vector<std::string> LinesOf(const Program &program)
+    {
+        Sleep(kLineArrivalMs);
+        return debug_.Of(program.processId());
+    }
+
+    /* Exit code 1, no box, and exactly the one line naming sink and cause. */
+    ::testing::AssertionResult FailedWith(Program &program, const std::string &sink,
+                                          const std::string &cause)
+    {
+        ::testing::AssertionResult ended = program.WaitForExit();
+        if (!ended)
+            return ended;
+        const std::vector<std::string> lines = LinesOf(program);
+        const std::string expected = kLinePrefix + sink + ": " + cause;
+        if (program.exitCode() != 1 || !program.boxes().empty() || lines.size() != 1 ||
+            lines[0].compare(0, expected.size(), expected) != 0 || lines[0].back() != '\n')
+            return ::testing::AssertionFailure()
+                   << "exit code " << program.exitCode() << ", " << program.boxes().size()
+                   << " box(es), " << lines.size() << " line(s)"
+                   << (lines.empty() ? std::string() : ", first: " + lines[0])
+                   << "; expected exit code 1 and one line starting \"" << expected << "\"";
+        return ::testing::AssertionSuccess();
+    }
+
+    DebugLines debug_;
+};
+
+/* ---- Files that cannot take the report ---- */
+
+enum class Setup {
+    FolderMissing,  /* the target's folder does not exist */
+    ReadOnlyFolder, /* a read-only file system */
+    HeldOpen,       /* another program holds the target without sharing */
+    HeldForReading, /* held open for reading only: copied, not replaced */
+    NameIsFolder,   /* the name is that of a folder */
+    DiskFull,       /* room for the copy of the target, not for the report */
+    PathTooLong     /* a relative name whose full path does not fit */
+};
+
+struct FileCase {
+    const char *name;
+    Setup setup;
+    bool html;        /* else INI results */
+    const char *cause;
+};
+
+const FileCase kFileCases[] = {
+    {"HtmlFolderMissing", Setup::FolderMissing, true, "no file can be made in its folder (error 3)"},
+    {"IniFolderMissing", Setup::FolderMissing, false, "no file can be made in its folder (error 3)"},
+    {"HtmlReadOnlyFolder", Setup::ReadOnlyFolder, true, "no file can be made in its folder"},
+    {"IniReadOnlyFolder", Setup::ReadOnlyFolder, false, "no file can be made in its folder"},
+    {"HtmlHeldOpen", Setup::HeldOpen, true, "the file cannot be copied (error 32)"},
+    {"IniHeldOpen", Setup::HeldOpen, false, "the file cannot be copied (error 32)"},
+    {"HtmlReplaceRefused", Setup::HeldForReading, true, "the file cannot be replaced"},
+    {"IniReplaceRefused", Setup::HeldForReading, false, "the file cannot be replaced"},
+    {"HtmlNameIsFolder", Setup::NameIsFolder, true, "the name is a folder"},
+    {"IniNameIsFolder", Setup::NameIsFolder, false, "the name is a folder"},
+    {"HtmlDiskFull", Setup::DiskFull, true, "a write failed"},
+    {"IniDiskFull", Setup::DiskFull, false, "the disk is full"},
+    {"HtmlPathTooLong", Setup::PathTooLong, true, "its full path is too long"},
+    {"IniPathTooLong", Setup::PathTooLong, false, "its full path is too long"},
+};
+
+void PrintTo(const FileCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LaunchFileFailureTest : public LaunchFailureTest,
+                              public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(LaunchFileFailureTest, TargetStaysAsItWas)
+{
+    const FileCase &c = GetParam();
+    const std::string earlier = c.html ? kEarlierHtml : kEarlierIni;
+    const char *leaf = c.html ? "report.htm" : "results.ini";
+    std::string target = InFolder(leaf);   /* the file as written and read back */
+    std::string given = target;            /* FN */
+    std::string currentDir;
+    HANDLE holder = INVALID_HANDLE_VALUE;
+    bool exists = true;
+
+    switch (c.setup) {
+    case Setup::FolderMissing:
+        target = given = InFolder("missing-folder\\") + leaf;
+        exists = false;
+        break;
+    case Setup::ReadOnlyFolder:
+        if (!MountsInPlace())
+            GTEST_SKIP() << "no read-only file system: mounting was refused";
+        target = MountFolder("writable\\") + leaf;
+        given = MountFolder("read-only\\") + leaf;
+        break;
+    case Setup::HeldOpen:
+    case Setup::HeldForReading:
+        break;
+    case Setup::NameIsFolder:
+        ASSERT_TRUE(MakeFolder(target));
+        exists = false;
+        break;
+    case Setup::DiskFull:
+        if (!MountsInPlace())
+            GTEST_SKIP() << "no small file system: mounting was refused";
+        target = given = MountFolder("disk-full\\") + leaf;
+        break;
+    case Setup::PathTooLong: {
+        /* A current folder of some 240 characters and a name of 30. */
+        currentDir = dir_.folder;
+        while (currentDir.size() < 240)
+            ASSERT_TRUE(MakeFolder(currentDir += "\\deeper-and-deeper"));
+        const std::string name = std::string(30, 'n') + (c.html ? ".htm" : ".ini");
+        given = ".\\" + name;
+        target = currentDir + "\\" + name;
+        exists = false;
+        break;
+    }
+    }
+    if (exists)
+        ASSERT_TRUE(WriteWholeFile(target, earlier));
+    if (c.setup == Setup::DiskFull)
+        ASSERT_TRUE(FillDisk(MountFolder("disk-full\\filler"), 4096));
+    if (c.setup == Setup::HeldOpen || c.setup == Setup::HeldForReading) {
+        holder = CreateFileA(target.c_str(), GENERIC_READ,
+                             c.setup == Setup::HeldOpen ? 0 : FILE_SHARE_READ, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, holder);
+    }
+
+    Launch launch = FileLaunch(c.html ? kHtmlFlags : kIniFlags, given);
+    launch.currentDir = currentDir;
+    Program program(launch);
+    EXPECT_TRUE(FailedWith(program, given, c.cause));
+
+    if (holder != INVALID_HANDLE_VALUE)
+        CloseHandle(holder);
+    if (c.setup == Setup::NameIsFolder) {
+        EXPECT_EQ(FILE_ATTRIBUTE_DIRECTORY, GetFileAttributesA(target.c_str()) &
+                                                FILE_ATTRIBUTE_DIRECTORY);
+    } else if (exists) {
+        EXPECT_EQ(earlier, ReadWholeFile(target)) << "the target is as it was";
+    } else {
+        EXPECT_FALSE(FileExists(target)) << "no target was made";
+    }
+    EXPECT_TRUE(SideFiles(FolderOf(target)).empty()) << "a temporary file is left";
+    if (c.setup == Setup::DiskFull) {
+        DeleteFileA(MountFolder("disk-full\\filler").c_str());
+        DeleteFileA(target.c_str());
+    }
+    if (c.setup == Setup::ReadOnlyFolder)
+        DeleteFileA(target.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaunchFileFailureTest, ::testing::ValuesIn(kFileCases),
+                         [](const ::testing::TestParamInfo<FileCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+/* ---- A run killed mid-way, and the next run ---- */
+
+TEST_F(LaunchFailureTest, KilledRunLeavesTheTargetAndTheNextRunReplacesIt)
+{
+    for (const char *flags : {kHtmlFlags, kIniFlags}) {
+        const bool html = flags == kHtmlFlags;
+        SCOPED_TRACE(html ? "HTML" : "INI");
+        const std::string target = InFolder(html ? "killed.htm" : "killed.ini");
+        const std::string earlier = html ? kEarlierHtml : kEarlierIni;
+        ASSERT_TRUE(WriteWholeFile(target, earlier));
+        ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, LargeDriveSet(20, 30)));
+        {
+            Program program(FileLaunch(flags, target));
+            ASSERT_TRUE(program.WaitUntil([&] { return !SideFiles(dir_.folder).empty(); },
+                                          "temporary file"));
+            Sleep(500);
+        } /* killed here */
+        EXPECT_EQ(earlier, ReadWholeFile(target)) << "the killed run left the target as it was";
+        EXPECT_EQ(1u, SideFiles(dir_.folder).size()) << "the killed run's temporary file";
+
+        ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, kOneDrive));
+        Program next(FileLaunch(flags, target));
+        ASSERT_TRUE(next.WaitForExit());
+        EXPECT_EQ(0u, next.exitCode());
+        EXPECT_TRUE(LinesOf(next).empty());
+        EXPECT_TRUE(SideFiles(dir_.folder).empty()) << "the stale temporary file is gone";
+        const std::string after = ReadWholeFile(target);
+        EXPECT_EQ(0u, after.find(html ? kEarlierHtml : "[Settings]\r\nThreshold=20\r\n"))
+            << after.substr(0, 200);
+        if (html) {
+            EXPECT_EQ(std::string::npos, after.find("Attr", earlier.size()))
+                << "nothing of the killed run's report";
+            EXPECT_GT(after.size(), earlier.size());
+        } else {
+            EXPECT_EQ("keep this", ReadIniString(target, "HostOwn", "UserNote"));
+            EXPECT_EQ("1", ReadIniString(target, "Settings", "bDrive0_SmartInfoAvailable"));
+            EXPECT_FALSE(IniHasKey(target, "Settings", "bDrive1_SmartInfoAvailable"))
+                << "a key of the killed run's 20 drives";
+        }
+    }
+}
+
+/* ---- The turn's bound ---- */
+
+TEST_F(LaunchFailureTest, CopyWithoutTheTurnWithinItsWaitWritesNothing)
+{
+    ASSERT_TRUE(WriteInto(dir_.folder, kSettingsIni, "[SETTINGS]\r\niOutputTurnWait=2\r\n"));
+    ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, LargeDriveSet(20, 30)));
+    const std::string target = InFolder("turn.htm");
+    ASSERT_TRUE(WriteWholeFile(target, kEarlierHtml));
+
+    Program holder(FileLaunch(kHtmlFlags, target));
+    ASSERT_TRUE(holder.WaitUntil([&] { return !SideFiles(dir_.folder).empty(); },
+                                 "temporary file"));
+    holder.Suspend();
+    const std::string temp = PathIn(dir_.folder, SideFiles(dir_.folder)[0].c_str());
+    const std::string held = ReadWholeFile(temp);
+
+    Program waiter(FileLaunch(kHtmlFlags, target));
+    EXPECT_TRUE(FailedWith(waiter, target, "another copy is still writing it"));
+    EXPECT_EQ(held, ReadWholeFile(temp)) << "the waiting copy wrote into the holder's file";
+    EXPECT_EQ(kEarlierHtml, ReadWholeFile(target));
+
+    holder.Resume();
+    ASSERT_TRUE(holder.WaitForExit());
+    EXPECT_EQ(0u, holder.exitCode());
+    const std::string after = ReadWholeFile(target);
+    EXPECT_EQ(0u, after.find(kEarlierHtml));
+    EXPECT_EQ(after.size() - 16, after.rfind("</body></html>\r\n")) << "one whole document added";
+    EXPECT_EQ(std::string::npos, after.find("<html>", sizeof kEarlierHtml))
+        << "the waiting copy added a document";
+}
+
+/* ---- The host's edit control ---- */
+
+TEST_F(LaunchFailureTest, HostControlGoneMidRun)
+{
+    ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, LargeDriveSet(8, 30)));
+    std::unique_ptr<HostList> list(new HostList);
+    const std::string sink = "the host's window " + list->HandleText();
+    Program program(LaunchWith("W=" + list->HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0"));
+    ASSERT_TRUE(program.WaitUntil([&] { return list->Text().size() > 2000; }, "report text"));
+    list.reset();
+    EXPECT_TRUE(FailedWith(program, sink, "the window is gone"));
+}
+
+TEST_F(LaunchFailureTest, HostThatStopsAnswering)
+{
+    HostList list;
+    const std::string sink = "the host's window " + list.HandleText();
+    Program program(LaunchWith("W=" + list.HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0"));
+    /* The host's thread reads no message while the module sends. */
+    EXPECT_TRUE(program.WaitUnserved(60000)) << "the module waits for the host for ever";
+    EXPECT_TRUE(FailedWith(program, sink, "the window does not answer"));
+    EXPECT_TRUE(list.Text().empty());
+}
+
+TEST_F(LaunchFailureTest, HostControlWithASmallTextLimit)
+{
+    HostList list;
+    list.SetLimit(1000);
+    const std::string sink = "the host's window " + list.HandleText();
+    Program program(LaunchWith("W=" + list.HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0"));
+    EXPECT_TRUE(FailedWith(program, sink, "the window takes no more text"));
+    EXPECT_EQ(1000u, list.Text().size()) << "the control is full";
+}
+
+/* ---- Success says nothing ---- */
+
+TEST_F(LaunchFailureTest, WholeReportsEndWithZeroAndNoLine)
+{
+    HostList list;
+    std::vector<Launch> launches = {FileLaunch(kHtmlFlags, InFolder("whole.htm")),
+                                    FileLaunch(kIniFlags, InFolder("whole.ini")),
+                                    LaunchWith("W=" + list.HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0")};
+    for (const Launch &launch : launches) {
+        SCOPED_TRACE(launch.tail);
+        Program program(launch);
+        ASSERT_TRUE(program.WaitForExit());
+        EXPECT_EQ(0u, program.exitCode());
+        EXPECT_TRUE(LinesOf(program).empty());
+    }
+    EXPECT_TRUE(SideFiles(dir_.folder).empty());
+}
+
+} // namespace
