@@ -21,6 +21,12 @@ cleanup() {
   if [ -n "${server_started:-}" ]; then
     wineserver -k >/dev/null 2>&1 || true
   fi
+  # The test prefixes made from this one (scripts/own-prefix.sh) whose test
+  # was killed before it could end them.
+  local own
+  for own in "$build"/testprefix/*/; do
+    [ -f "$own/system.reg" ] && WINEPREFIX="$own" wineserver -k >/dev/null 2>&1 || true
+  done
   for (( i=${#started[@]}-1; i>=0; i-- )); do
     kill "${started[$i]}" 2>/dev/null || true
     wait "${started[$i]}" 2>/dev/null || true
@@ -44,12 +50,6 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 
-# One persistent server for the run. Without -f, wineserver returns once it
-# serves requests, so nothing below can start a server of its own (which
-# would inherit our output pipes). It is stopped with the prefix's processes.
-wineserver -p >/dev/null 2>&1 </dev/null || true
-server_started=1
-
 # Wine draws the caption buttons of every frame with glyphs of its symbol
 # font Marlett. Debian's fonts-wine package ships it, but this Wine does not
 # look in that folder, so the buttons came out as the letters "0 1 r". The
@@ -61,6 +61,17 @@ if [ -f "$marlett" ] && ! grep -qi 'marlett.ttf' "$WINEPREFIX/system.reg"; then
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
     /v 'Marlett (TrueType)' /t REG_SZ /d "$(winepath -w "$marlett")" /f </dev/null >/dev/null 2>&1 || true
 fi
+# The prefix is complete on disk once its server has saved the registry and
+# ended: tests that run in a prefix of their own (scripts/own-prefix.sh)
+# start from a copy of it.
+wineserver -w
+
+# One persistent server for the run. Without -f, wineserver returns once it
+# serves requests, so nothing below can start a server of its own (which
+# would inherit our output pipes). It is stopped with the prefix's processes.
+wineserver -p >/dev/null 2>&1 </dev/null || true
+server_started=1
+
 
 # Start the prefix's background processes (services, device drivers, the
 # desktop) now, with no terminal or pipe of ours: started later by a test,
