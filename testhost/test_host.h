@@ -203,6 +203,7 @@ private:
     DWORD exitCode_ = STILL_ACTIVE;
     std::vector<MessageBoxSeen> boxes_;
     std::vector<HWND> answered_;
+    DWORD lastBoxLook_ = GetTickCount() - 1000;
 };
 
 struct RunResult {

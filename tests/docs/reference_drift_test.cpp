@@ -39,6 +39,10 @@ const UINT kRefusalText = 3000;
 const UINT kWindowTitle = 3001;
 /* Launch words are probed this many programs at a time. */
 const size_t kProbesAtOnce = 16;
+/* The probed tails are split into this many cases, which the test's CTest
+ * shards run side by side, each with a Wine server of its own: one server
+ * starts the probes only so fast. */
+const int kWordSlices = 6;
 
 const char kOwnWindowLaunch[] = "W=0 X=0 Y=0 X2=0 Y2=0 A=0";
 const char kHtmlFlags[] = "40000000";
@@ -79,10 +83,13 @@ std::vector<std::string> SampleMachines()
 }
 
 /* The module's folder as the host suite keeps it, with the sample machine
- * as the simulated driver's drive set and the sample mark-up. */
+ * as the simulated driver's drive set and the sample mark-up; one folder per
+ * test and machine, as the tests run side by side. */
 ::testing::AssertionResult PrepareMachine(const std::string &machine, ProgramFolder *dir)
 {
-    const std::string name = "reference-" + machine.substr(0, machine.size() - 4);
+    const std::string name = std::string("reference-") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             "-" + machine.substr(0, machine.size() - 4);
     ::testing::AssertionResult ready = PrepareProgramFolder(TALVIDRA_SIM_EXE, dir, name.c_str());
     if (ready)
         ready = CopyInto(dir->folder,
@@ -274,7 +281,10 @@ TEST_F(ReferenceDrift, ProfileKeysTheModuleReads)
     EXPECT_TRUE(unnamed.None("profile files, sections and keys the module reads"));
 }
 
-TEST_F(ReferenceDrift, LaunchWordsBothWays)
+class LaunchWords : public ReferenceDrift, public ::testing::WithParamInterface<int> {};
+
+/* Slice GetParam() of the tails: every kWordSlices-th one. */
+TEST_P(LaunchWords, BothWays)
 {
     const std::vector<std::string> documented = TableWords(reference_, kLaunchWordsHeading);
     ASSERT_FALSE(documented.empty())
@@ -300,7 +310,12 @@ TEST_F(ReferenceDrift, LaunchWordsBothWays)
      * seconds to end after its box, so a batch is answered first and then
      * waited for. */
     std::map<std::string, bool> taken;
-    std::vector<std::string> pending(tails.begin(), tails.end());
+    std::vector<std::string> pending;
+    int index = 0;
+    for (const std::string &tail : tails) {
+        if (index++ % kWordSlices == GetParam())
+            pending.push_back(tail);
+    }
     for (size_t first = 0; first < pending.size(); first += kProbesAtOnce) {
         std::vector<std::unique_ptr<Program>> batch;
         for (size_t i = first; i < pending.size() && i < first + kProbesAtOnce; ++i)
@@ -347,5 +362,7 @@ TEST_F(ReferenceDrift, LaunchWordsBothWays)
                         << " has words the program refuses:" << refusedWords
                         << "\nand lacks words the program takes:" << unlistedWords;
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, LaunchWords, ::testing::Range(0, kWordSlices));
 
 } // namespace
