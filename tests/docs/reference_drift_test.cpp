@@ -15,7 +15,11 @@
  * - the launch words, both ways: every word of the reference's table under
  *   "### Launch words" is taken by the program (it shows no refusal box),
  *   and every constant string of the program's data that it takes as its
- *   whole command-line tail is a word of that table. */
+ *   whole command-line tail is a word of that table;
+ * - the languages: the table under "## Languages" has one row per row of
+ *   the language table (module/strings/language_table.h), with its index,
+ *   LANGID and name, "yes" under Texts where the language has a resource
+ *   file and under Menu where it has a menu of its own. */
 #include <windows.h>
 
 #include <string.h>
@@ -27,6 +31,7 @@
 #include <vector>
 
 #include "reference_terms.h"
+#include "strings/language_table.h"
 #include "test_host.h"
 #include "test_paths.h"
 
@@ -35,6 +40,7 @@ using namespace testhost;
 namespace {
 
 const char kLaunchWordsHeading[] = "### Launch words";
+const char kLanguagesHeading[] = "## Languages";
 const UINT kRefusalText = 3000;
 const UINT kWindowTitle = 3001;
 /* Launch words are probed this many programs at a time. */
@@ -279,6 +285,35 @@ TEST_F(ReferenceDrift, ProfileKeysTheModuleReads)
             unnamed.Check(read.first.key, where);
     }
     EXPECT_TRUE(unnamed.None("profile files, sections and keys the module reads"));
+}
+
+TEST_F(ReferenceDrift, LanguagesAsTheLanguageTableHasThem)
+{
+    struct Row {
+        int index;
+        unsigned langId;
+        const char *file;
+        bool menu;
+        const char *name;
+    };
+#define LANGUAGE_DOCUMENTED(index, langId, codePage, file, descEntries, windowTexts, menu, name) \
+    {index, langId, file, menu != 0, name},
+    const Row table[] = {LANGUAGE_TABLE(LANGUAGE_DOCUMENTED)};
+#undef LANGUAGE_DOCUMENTED
+
+    const std::vector<std::vector<std::string>> rows = TableRows(reference_, kLanguagesHeading);
+    ASSERT_EQ(sizeof table / sizeof table[0], rows.size())
+        << "rows of the table under \"" << kLanguagesHeading << "\" in " << DOCS_DIR;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row &language = table[i];
+        SCOPED_TRACE(language.name);
+        char langId[8];
+        wsprintfA(langId, "0x%04X", language.langId);
+        const std::vector<std::string> expected = {
+            std::to_string(language.index), langId, language.name,
+            language.file[0] ? "yes" : "", language.menu ? "yes" : ""};
+        EXPECT_EQ(expected, rows[i]) << "Index | LANGID | Language | Texts | Menu";
+    }
 }
 
 class LaunchWords : public ReferenceDrift, public ::testing::WithParamInterface<int> {};

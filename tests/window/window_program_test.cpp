@@ -77,8 +77,7 @@ class ReportWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        testhost::RemoveLanguage();
-        testhost::WriteHostSetting("SmallFont", nullptr);
+        testhost::RemoveWindowSettings();
         ASSERT_TRUE(testhost::PrepareProgramFolder(TALVIDRA_SIM_EXE, &folder_));
         ASSERT_TRUE(UseSampleMachine());
     }
