@@ -13,18 +13,19 @@
 # hard links, which Wine only reads; every other file is a copy of its own,
 # since Wine rewrites files like win.ini in place.
 set -euo pipefail
+. "$(dirname "$0")/wine-session.sh"
 
 prefix=$(realpath -m "$1"); shift
 template=${WINEPREFIX:?own-prefix: WINEPREFIX names no template prefix}
 [ -f "$template/system.reg" ] || { echo "own-prefix: $template is no Wine prefix" >&2; exit 1; }
 [ "$(realpath -m "$template")" != "$prefix" ] || { echo "own-prefix: PREFIX is the template" >&2; exit 1; }
 
-xvfb=
+xvfb_pid=
 stop() {
   WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
   fi
 }
 trap stop EXIT
@@ -39,20 +40,8 @@ find "$prefix" -type f ! -iregex '.*\.\(dll\|exe\|nls\|sys\|drv\|vxd\|ocx\|cpl\|
   -exec sh -c 'for f; do cp -p "$f" "$f.own" && mv -f "$f.own" "$f"; done' sh {} +
 export WINEPREFIX="$prefix"
 
-dispfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dispfile" >/dev/null 2>&1 </dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$dispfile" ] && break; sleep 0.1; done
-[ -s "$dispfile" ] || { echo "own-prefix: Xvfb did not start" >&2; rm -f "$dispfile"; exit 1; }
-export DISPLAY=":$(head -n1 "$dispfile")"
-rm -f "$dispfile"
-
-# As in with-wine.sh: one persistent server, and the prefix's background
-# processes started before COMMAND with no pipe of ours, so that CTest does
-# not wait for them.
-wineserver -p >/dev/null 2>&1 </dev/null || true
-wine cmd /c exit </dev/null >/dev/null 2>&1 || true
-wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 || true
+start_xvfb own-prefix || exit 1
+start_prefix
 
 set +e
 "$@"

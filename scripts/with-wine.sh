@@ -5,6 +5,7 @@
 # whole command, and an X display: Xvfb at 1024x768 when DISPLAY is unset.
 # Afterwards it stops exactly the processes it started.
 set -euo pipefail
+. "$(dirname "$0")/wine-session.sh"
 
 build=$(realpath -m "$1"); shift
 mkdir -p "$build"
@@ -35,13 +36,8 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-  dispfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dispfile" >/dev/null 2>&1 &
-  started+=($!)
-  for _ in $(seq 100); do [ -s "$dispfile" ] && break; sleep 0.1; done
-  [ -s "$dispfile" ] || { echo "with-wine: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$dispfile")"
-  rm -f "$dispfile"
+  start_xvfb with-wine || exit 1
+  started+=("$xvfb_pid")
 fi
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -66,17 +62,8 @@ fi
 # start from a copy of it.
 wineserver -w
 
-# One persistent server for the run. Without -f, wineserver returns once it
-# serves requests, so nothing below can start a server of its own (which
-# would inherit our output pipes). It is stopped with the prefix's processes.
-wineserver -p >/dev/null 2>&1 </dev/null || true
+# One persistent server for the run, stopped with the prefix's processes.
 server_started=1
-
-
-# Start the prefix's background processes (services, device drivers, the
-# desktop) now, with no terminal or pipe of ours: started later by a test,
-# they would inherit its output pipe and CTest would wait for them forever.
-wine cmd /c exit </dev/null >/dev/null 2>&1 || true
-wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 || true
+start_prefix
 
 "$@"
