@@ -43,6 +43,12 @@ void RemoveLanguage()
     WriteHostSetting("CurrentLanguage", nullptr);
 }
 
+void RemoveWindowSettings()
+{
+    RemoveLanguage();
+    WriteHostSetting("SmallFont", nullptr);
+}
+
 SavedHostSettings::SavedHostSettings()
 {
     language_.present = ReadHostSetting("CurrentLanguage", &language_.value);

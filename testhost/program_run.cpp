@@ -113,7 +113,12 @@ bool Program::Serve(DWORD waitMs)
         GetExitCodeProcess(info_.hProcess, &exitCode_);
         return false;
     }
-    ServeMessageBoxes(info_.dwProcessId, launch_.answer, &boxes_, &answered_);
+    /* A program that writes into the host list sends a message per line:
+     * looking for boxes after each one would slow every line down. */
+    if (GetTickCount() - lastBoxLook_ >= kServeStepMs) {
+        ServeMessageBoxes(info_.dwProcessId, launch_.answer, &boxes_, &answered_);
+        lastBoxLook_ = GetTickCount();
+    }
     return true;
 }
 

@@ -79,6 +79,9 @@ void WriteHostSetting(const char *key, const char *value);
 bool ReadHostSetting(const char *key, std::string *value);
 void SetLanguage(int index);   /* CurrentLanguage */
 void RemoveLanguage();
+/* CurrentLanguage and SmallFont removed: the settings of a host that has
+ * never set them, where a window test starts. */
+void RemoveWindowSettings();
 
 /* Keeps CurrentLanguage and SmallFont as they were at construction and puts
  * them back (or removes them) at destruction: a fixture member. */
@@ -214,6 +217,7 @@ private:
     DWORD exitCode_ = STILL_ACTIVE;
     std::vector<MessageBoxSeen> boxes_;
     std::vector<HWND> answered_;
+    DWORD lastBoxLook_ = GetTickCount() - 1000;
 };
 
 struct RunResult {

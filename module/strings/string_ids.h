@@ -1,12 +1,17 @@
-/* string_ids.h - the language list and the id scheme that turns an English
- * (base) string or resource id into the id of a language's own entry.
+/* string_ids.h - the id scheme that turns an English (base) string or
+ * resource id into the id of a language's own entry, over the languages of
+ * language_table.h.
  * Plain logic: no <windows.h>. */
 #ifndef TALVIDRA_STRING_IDS_H
 #define TALVIDRA_STRING_IDS_H
 
 #include <stdint.h>
 
-enum { LANGUAGE_COUNT = 25, LANGUAGE_ENGLISH = 0 };
+#include "language_table.h"
+
+#define LANGUAGE_COUNT_ONE(...) +1
+enum { LANGUAGE_COUNT = 0 LANGUAGE_TABLE(LANGUAGE_COUNT_ONE), LANGUAGE_ENGLISH = 0 };
+#undef LANGUAGE_COUNT_ONE
 
 /* A CurrentLanguage value outside 0..24 selects English. */
 int ClampLanguageIndex(long value);

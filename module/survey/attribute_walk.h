@@ -18,6 +18,13 @@ struct SmartAttribute {
     bool failed;       /* threshold >= value */
 };
 
+/* The data sector's entry of a slot (SMART_ENTRY_SIZE bytes, the ID first),
+ * whether the slot holds an attribute (an ID other than 0), and the
+ * threshold sector's threshold for the slot. slot is 0..29. */
+const uint8_t *AttributeEntry(const uint8_t *dataSector, int slot);
+bool SlotHoldsAttribute(const uint8_t *dataSector, int slot);
+uint8_t ThresholdOfSlot(const uint8_t *thresholdSector, int slot);
+
 /* Walks the 30 slots of the two 512-byte sectors in order and stores every
  * present attribute in attributes (room for SMART_ATTRIBUTE_SLOTS).
  * Returns how many were present. The threshold entry's own ID is ignored:

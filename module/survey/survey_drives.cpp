@@ -85,28 +85,32 @@ void SurveyDrive(HANDLE device, int drive)
 
 /* The likely causes, written when no SMART device answered. The mark-up
  * pieces reach the HTML file only. */
+/* The explanation after "no SMART drive information", a text at a time;
+ * in an HTML report each text may be preceded by a paragraph or a line
+ * break, so the reasons stand apart there as on the screen. */
+const struct {
+    const char *htmlBefore; /* nullptr: none */
+    UINT textId;
+} kNoDeviceExplanation[] = {
+    {nullptr, IDS_NO_SMART_INFO},
+    {"<p>", IDS_EXPLAIN_INTRO1},
+    {nullptr, IDS_EXPLAIN_INTRO2},
+    {"<p>", IDS_EXPLAIN_1},
+    {"<br>", IDS_EXPLAIN_2A},
+    {nullptr, IDS_EXPLAIN_2B},
+    {"<br>", IDS_EXPLAIN_3A},
+    {nullptr, IDS_EXPLAIN_3B},
+    {"<br>", IDS_EXPLAIN_4},
+};
+
 void ReportNoSmartDevice(void)
 {
     ModuleContext *ctx = &g_Context;
-    ReportText(ctx, LoadLocalString(IDS_NO_SMART_INFO));
-    if (bHtmlReport)
-        ReportText(ctx, "<p>");
-    ReportText(ctx, LoadLocalString(IDS_EXPLAIN_INTRO1));
-    ReportText(ctx, LoadLocalString(IDS_EXPLAIN_INTRO2));
-    if (bHtmlReport)
-        ReportText(ctx, "<p>");
-    ReportText(ctx, LoadLocalString(IDS_EXPLAIN_1));
-    if (bHtmlReport)
-        ReportText(ctx, "<br>");
-    ReportText(ctx, LoadLocalString(IDS_EXPLAIN_2A));
-    ReportText(ctx, LoadLocalString(IDS_EXPLAIN_2B));
-    if (bHtmlReport)
-        ReportText(ctx, "<br>");
-    ReportText(ctx, LoadLocalString(IDS_EXPLAIN_3A));
-    ReportText(ctx, LoadLocalString(IDS_EXPLAIN_3B));
-    if (bHtmlReport)
-        ReportText(ctx, "<br>");
-    ReportText(ctx, LoadLocalString(IDS_EXPLAIN_4));
+    for (const auto &part : kNoDeviceExplanation) {
+        if (bHtmlReport && part.htmlBefore)
+            ReportText(ctx, part.htmlBefore);
+        ReportText(ctx, LoadLocalString(part.textId));
+    }
 }
 
 } // namespace

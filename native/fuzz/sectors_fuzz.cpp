@@ -103,8 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const DriveCapabilities capabilities = DecideDriveCapabilities(dataSector.get());
-    FUZZ_CHECK(capabilities.offlineCollection == ((dataSector[367] & 0x01) != 0));
-    FUZZ_CHECK(capabilities.selfTest == ((dataSector[367] & 0x10) != 0));
+    FUZZ_CHECK(capabilities.offlineCollection ==
+               ((dataSector[SMART_OFFLINE_CAPABILITY] & 0x01) != 0));
+    FUZZ_CHECK(capabilities.selfTest == ((dataSector[SMART_OFFLINE_CAPABILITY] & 0x10) != 0));
 
     std::unique_ptr<SmartAttribute[]> attributes(new SmartAttribute[SMART_ATTRIBUTE_SLOTS]);
     const int count = WalkAttributes(dataSector.get(), thresholdSector.get(), attributes.get());
@@ -112,12 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     int next = 0;
     for (int slot = 0; slot < SMART_ATTRIBUTE_SLOTS; ++slot) {
-        const uint8_t *entry = dataSector.get() + 2 + 12 * slot;
-        if (entry[0] == 0)
+        if (!SlotHoldsAttribute(dataSector.get(), slot))
             continue;
+        const uint8_t *entry = AttributeEntry(dataSector.get(), slot);
         FUZZ_CHECK(next < count);
         const SmartAttribute &a = attributes[next++];
-        const uint8_t threshold = thresholdSector[3 + 12 * slot];
+        const uint8_t threshold = ThresholdOfSlot(thresholdSector.get(), slot);
         FUZZ_CHECK(a.slot == slot && a.id == entry[0] && a.flags == entry[1]);
         FUZZ_CHECK(a.value == entry[3] && a.threshold == threshold);
         FUZZ_CHECK(a.preFailure == ((entry[1] & 0x01) != 0));

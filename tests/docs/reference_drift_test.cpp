@@ -15,7 +15,11 @@
  * - the launch words, both ways: every word of the reference's table under
  *   "### Launch words" is taken by the program (it shows no refusal box),
  *   and every constant string of the program's data that it takes as its
- *   whole command-line tail is a word of that table. */
+ *   whole command-line tail is a word of that table;
+ * - the languages: the table under "## Languages" has one row per row of
+ *   the language table (module/strings/language_table.h), with its index,
+ *   LANGID and name, "yes" under Texts where the language has a resource
+ *   file and under Menu where it has a menu of its own. */
 #include <windows.h>
 
 #include <string.h>
@@ -27,6 +31,7 @@
 #include <vector>
 
 #include "reference_terms.h"
+#include "strings/language_table.h"
 #include "test_host.h"
 #include "test_paths.h"
 
@@ -35,10 +40,15 @@ using namespace testhost;
 namespace {
 
 const char kLaunchWordsHeading[] = "### Launch words";
+const char kLanguagesHeading[] = "## Languages";
 const UINT kRefusalText = 3000;
 const UINT kWindowTitle = 3001;
 /* Launch words are probed this many programs at a time. */
 const size_t kProbesAtOnce = 16;
+/* The probed tails are split into this many cases, which the test's CTest
+ * shards run side by side, each with a Wine server of its own: one server
+ * starts the probes only so fast. */
+const int kWordSlices = 6;
 
 const char kOwnWindowLaunch[] = "W=0 X=0 Y=0 X2=0 Y2=0 A=0";
 const char kHtmlFlags[] = "40000000";
@@ -79,10 +89,13 @@ std::vector<std::string> SampleMachines()
 }
 
 /* The module's folder as the host suite keeps it, with the sample machine
- * as the simulated driver's drive set and the sample mark-up. */
+ * as the simulated driver's drive set and the sample mark-up; one folder per
+ * test and machine, as the tests run side by side. */
 ::testing::AssertionResult PrepareMachine(const std::string &machine, ProgramFolder *dir)
 {
-    const std::string name = "reference-" + machine.substr(0, machine.size() - 4);
+    const std::string name = std::string("reference-") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             "-" + machine.substr(0, machine.size() - 4);
     ::testing::AssertionResult ready = PrepareProgramFolder(TALVIDRA_SIM_EXE, dir, name.c_str());
     if (ready)
         ready = CopyInto(dir->folder,
@@ -274,7 +287,39 @@ TEST_F(ReferenceDrift, ProfileKeysTheModuleReads)
     EXPECT_TRUE(unnamed.None("profile files, sections and keys the module reads"));
 }
 
-TEST_F(ReferenceDrift, LaunchWordsBothWays)
+TEST_F(ReferenceDrift, LanguagesAsTheLanguageTableHasThem)
+{
+    struct Row {
+        int index;
+        unsigned langId;
+        const char *file;
+        bool menu;
+        const char *name;
+    };
+#define LANGUAGE_DOCUMENTED(index, langId, codePage, file, descEntries, windowTexts, menu, name) \
+    {index, langId, file, menu != 0, name},
+    const Row table[] = {LANGUAGE_TABLE(LANGUAGE_DOCUMENTED)};
+#undef LANGUAGE_DOCUMENTED
+
+    const std::vector<std::vector<std::string>> rows = TableRows(reference_, kLanguagesHeading);
+    ASSERT_EQ(sizeof table / sizeof table[0], rows.size())
+        << "rows of the table under \"" << kLanguagesHeading << "\" in " << DOCS_DIR;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row &language = table[i];
+        SCOPED_TRACE(language.name);
+        char langId[8];
+        wsprintfA(langId, "0x%04X", language.langId);
+        const std::vector<std::string> expected = {
+            std::to_string(language.index), langId, language.name,
+            language.file[0] ? "yes" : "", language.menu ? "yes" : ""};
+        EXPECT_EQ(expected, rows[i]) << "Index | LANGID | Language | Texts | Menu";
+    }
+}
+
+class LaunchWords : public ReferenceDrift, public ::testing::WithParamInterface<int> {};
+
+/* Slice GetParam() of the tails: every kWordSlices-th one. */
+TEST_P(LaunchWords, BothWays)
 {
     const std::vector<std::string> documented = TableWords(reference_, kLaunchWordsHeading);
     ASSERT_FALSE(documented.empty())
@@ -300,7 +345,12 @@ TEST_F(ReferenceDrift, LaunchWordsBothWays)
      * seconds to end after its box, so a batch is answered first and then
      * waited for. */
     std::map<std::string, bool> taken;
-    std::vector<std::string> pending(tails.begin(), tails.end());
+    std::vector<std::string> pending;
+    int index = 0;
+    for (const std::string &tail : tails) {
+        if (index++ % kWordSlices == GetParam())
+            pending.push_back(tail);
+    }
     for (size_t first = 0; first < pending.size(); first += kProbesAtOnce) {
         std::vector<std::unique_ptr<Program>> batch;
         for (size_t i = first; i < pending.size() && i < first + kProbesAtOnce; ++i)
@@ -347,5 +397,7 @@ TEST_F(ReferenceDrift, LaunchWordsBothWays)
                         << " has words the program refuses:" << refusedWords
                         << "\nand lacks words the program takes:" << unlistedWords;
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, LaunchWords, ::testing::Range(0, kWordSlices));
 
 } // namespace

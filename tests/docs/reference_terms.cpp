@@ -126,9 +126,10 @@ bool NamedInCode(const std::string &text, const std::string &name)
     return text.find("`" + name + "`") != std::string::npos;
 }
 
-std::vector<std::string> TableWords(const std::string &text, const std::string &heading)
+std::vector<std::vector<std::string>> TableRows(const std::string &text,
+                                                const std::string &heading)
 {
-    std::vector<std::string> words;
+    std::vector<std::vector<std::string>> rows;
     const std::vector<std::string> lines = Lines(text);
     size_t i = 0;
     while (i < lines.size() && Trimmed(lines[i]) != heading)
@@ -144,7 +145,20 @@ std::vector<std::string> TableWords(const std::string &text, const std::string &
             headingRow = false;
             continue;
         }
-        const std::string cell = row.substr(1, row.find('|', 1) - 1);
+        std::vector<std::string> cells;
+        for (size_t start = 1, bar; (bar = row.find('|', start)) != std::string::npos;
+             start = bar + 1)
+            cells.push_back(Trimmed(row.substr(start, bar - start)));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+std::vector<std::string> TableWords(const std::string &text, const std::string &heading)
+{
+    std::vector<std::string> words;
+    for (const std::vector<std::string> &row : TableRows(text, heading)) {
+        const std::string cell = row.empty() ? std::string() : row[0];
         const size_t open = cell.find('`');
         const size_t close = open == std::string::npos ? open : cell.find('`', open + 1);
         words.push_back(close == std::string::npos ? std::string()

@@ -17,6 +17,12 @@ std::string KeyFormat(const std::string &key);
 /* True when text holds name as a code span of its own: `name`. */
 bool NamedInCode(const std::string &text, const std::string &name);
 
+/* The rows of the table under the heading line (e.g. "## Languages") below
+ * its heading row, each the row's cells without their blanks. Empty when the
+ * heading or its table is missing. */
+std::vector<std::vector<std::string>> TableRows(const std::string &text,
+                                                const std::string &heading);
+
 /* The words of the table under the heading line (e.g. "### Launch words"):
  * the first code span of the first cell of each row below the table's
  * heading row, "" for a row whose first cell has none. Empty when the

@@ -42,6 +42,27 @@ protected:
         return testhost::ProgramString(dir_.program.c_str(), baseId + 1000 * language);
     }
 
+    /* Started with the tail, the module shows its own window (titled in
+     * English), ends when the window is closed, with exit code 0 and no box. */
+    ::testing::AssertionResult OpensItsWindowAndEnds(const std::string &tail) const
+    {
+        testhost::Program program(LaunchWith(tail));
+        HWND window = nullptr;
+        ::testing::AssertionResult shown =
+            program.WaitForWindow(ModuleText(kWindowTitle).c_str(), &window);
+        if (!shown)
+            return shown;
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        ::testing::AssertionResult ended = program.WaitForExit();
+        if (!ended)
+            return ended;
+        if (program.exitCode() != 0 || !program.boxes().empty())
+            return ::testing::AssertionFailure()
+                   << tail << ": exit code " << program.exitCode() << ", "
+                   << program.boxes().size() << " box(es)";
+        return ::testing::AssertionSuccess();
+    }
+
     testhost::SavedHostSettings saved_;
     testhost::ProgramFolder dir_;
 };

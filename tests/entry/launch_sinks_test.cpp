@@ -35,16 +35,7 @@ class LaunchListTest : public LaunchTest, public ::testing::WithParamInterface<L
 
 TEST_P(LaunchListTest, ZeroWOpensTheWindow)
 {
-    Program program(LaunchWith(std::string("W=0") + GetParam().afterW));
-    ASSERT_TRUE(program.Started());
-
-    HWND window = nullptr;
-    ASSERT_TRUE(program.WaitForWindow(ModuleText(kWindowTitle).c_str(), &window));
-    PostMessageA(window, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(program.WaitForExit());
-
-    EXPECT_EQ(0u, program.exitCode());
-    EXPECT_TRUE(program.boxes().empty()) << program.boxes()[0];
+    EXPECT_TRUE(OpensItsWindowAndEnds(std::string("W=0") + GetParam().afterW));
     EXPECT_FALSE(FileExists(InFolder("unused.htm")));
 }
 
@@ -72,16 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Tails, LaunchListTest, ::testing::ValuesIn(kListCases),
 
 TEST_F(LaunchTest, TulipOpensTheWindowInAnyCase)
 {
-    for (const char *word : {"tulip", "TULIP"}) {
-        SCOPED_TRACE(word);
-        Program program(LaunchWith(word));
-        HWND window = nullptr;
-        ASSERT_TRUE(program.WaitForWindow(ModuleText(kWindowTitle).c_str(), &window));
-        PostMessageA(window, WM_CLOSE, 0, 0);
-        ASSERT_TRUE(program.WaitForExit());
-        EXPECT_EQ(0u, program.exitCode());
-        EXPECT_TRUE(program.boxes().empty()) << program.boxes()[0];
-    }
+    for (const char *word : {"tulip", "TULIP"})
+        EXPECT_TRUE(OpensItsWindowAndEnds(word));
 }
 
 /* File launches: eight fields with a file bit in F. */

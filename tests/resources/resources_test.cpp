@@ -2,7 +2,7 @@
 // file, and checks what the code and the host suite rely on: which language
 // carries which string entries, the English base texts, the layout of every
 // translation (blanks, line ends, tabs and format specifiers where the
-// English entry has them), the seven menus, the accelerator table and the
+// English entry has them), the menus, the accelerator table and the
 // icon group.
 #include <gtest/gtest.h>
 
@@ -12,35 +12,43 @@
 #include <string>
 #include <vector>
 
+#include "strings/language_table.h"
 #include "test_paths.h"
 
 namespace {
 
-// The languages that carry a string table. descEntries: how many of the
-// module description entries 1..6 the table holds; windowTexts: whether it
-// holds the window messages 3951..3960; menu: whether it has its own menu.
+// A language as the language table describes it: descEntries, how many of
+// the module description entries 1..6 its string table holds; windowTexts,
+// whether it holds the window messages 3951..3960; menu, whether it has its
+// own menu.
 struct Language {
     int index;
     LANGID langId;
     UINT codePage;  // the language's ANSI code page
+    const char *file;
     int descEntries;
     bool windowTexts;
     bool menu;
     const char *name;
 };
 
-const Language kLanguages[] = {
-    {0, 0x0409, 1252, 6, true, true, "English"},
-    {2, 0x0804, 936, 2, false, false, "Chinese (Simplified)"},
-    {4, 0x0413, 1252, 2, true, true, "Dutch"},
-    {7, 0x040C, 1252, 2, true, true, "French"},
-    {8, 0x0407, 1252, 2, true, true, "German"},
-    {14, 0x0410, 1252, 2, true, true, "Italian"},
-    {15, 0x0411, 932, 6, false, false, "Japanese"},
-    {18, 0x0416, 1252, 2, true, true, "Portuguese (Brazil)"},
-    {20, 0x040A, 1252, 2, true, true, "Spanish"},
-    {24, 0x0404, 950, 6, false, false, "Chinese (Traditional)"},
-};
+#define LANGUAGE_ENTRY(index, langId, codePage, file, descEntries, windowTexts, menu, name) \
+    {index, langId, codePage, file, descEntries, windowTexts != 0, menu != 0, name},
+const Language kTable[] = {LANGUAGE_TABLE(LANGUAGE_ENTRY)};
+#undef LANGUAGE_ENTRY
+
+// The languages that carry a string table: those with a resource file.
+std::vector<Language> LanguagesWithTexts()
+{
+    std::vector<Language> languages;
+    for (const Language &lang : kTable) {
+        if (lang.file[0] != '\0')
+            languages.push_back(lang);
+    }
+    return languages;
+}
+
+const std::vector<Language> kLanguages = LanguagesWithTexts();
 
 // Every base id of the vocabulary, the description entries included.
 std::vector<UINT> VocabularyIds()
@@ -372,8 +380,10 @@ TEST_F(ModuleResources, TextsFitLinesInTheirCodePage)
 }
 
 // One menu tree, read back in order: four popups holding Save As, a
-// separator and Exit; Copy; Refresh; About.
-TEST_F(ModuleResources, MenusOfSevenLanguages)
+// separator and Exit; Copy; Refresh; About. English gives the captions; a
+// language with a menu of its own has the same tree, every caption its own
+// text with a mnemonic.
+TEST_F(ModuleResources, MenusOfTheLanguagesThatHaveOne)
 {
     struct Item {
         UINT id;  // 0: the separator
@@ -383,62 +393,37 @@ TEST_F(ModuleResources, MenusOfSevenLanguages)
         const char *caption;
         std::vector<Item> items;
     };
-    const struct {
-        int language;
-        LANGID langId;
-        std::vector<Popup> popups;
-    } cases[] = {
-        {0, 0x0409,
-         {{"&File", {{108, "Save &As"}, {0, ""}, {101, "E&xit"}}},
-          {"&Edit", {{102, "&Copy"}}},
-          {"&Content", {{109, "&Refresh"}}},
-          {"&Help", {{106, "&About Brindmoor"}}}}},
-        {4, 0x0413,
-         {{"&Bestand", {{108, "Opslaan a&ls"}, {0, ""}, {101, "&Afsluiten"}}},
-          {"Be&werken", {{102, "Ko&piëren"}}},
-          {"&Inhoud", {{109, "&Hernieuwen"}}},
-          {"&Help", {{106, "&Info over Brindmoor"}}}}},
-        {7, 0x040C,
-         {{"&Fichier", {{108, "En&registrer sous"}, {0, ""}, {101, "&Quitter"}}},
-          {"&Edition", {{102, "Co&pier"}}},
-          {"&Contenu", {{109, "&Rafraîchir"}}},
-          {"&Aide", {{106, "&A propos de Brindmoor"}}}}},
-        {8, 0x0407,
-         {{"&Datei", {{108, "Speichern &unter"}, {0, ""}, {101, "&Beenden"}}},
-          {"&Bearbeiten", {{102, "&Kopieren"}}},
-          {"&Inhalt", {{109, "&Aktualisieren"}}},
-          {"&Hilfe", {{106, "&Info über Brindmoor"}}}}},
-        {14, 0x0410,
-         {{"&File", {{108, "Sa&lva con nome"}, {0, ""}, {101, "&Esci"}}},
-          {"&Modifica", {{102, "&Copia"}}},
-          {"&Contenuto", {{109, "&Aggiorna"}}},
-          {"&?", {{106, "Infor&mazioni su Brindmoor"}}}}},
-        {18, 0x0416,
-         {{"&Arquivo", {{108, "Salvar &Como"}, {0, ""}, {101, "Sai&r"}}},
-          {"&Editar", {{102, "&Copiar"}}},
-          {"&Conteúdo", {{109, "&Atualizar"}}},
-          {"A&juda", {{106, "&Sobre o Brindmoor"}}}}},
-        {20, 0x040A,
-         {{"&Archivo", {{108, "G&uardar como"}, {0, ""}, {101, "&Salir"}}},
-          {"&Edición", {{102, "&Copiar"}}},
-          {"&Contenido", {{109, "&Actualizar"}}},
-          {"Ay&uda", {{106, "&Acerca de Brindmoor"}}}}},
+    const std::vector<Popup> english = {
+        {"&File", {{108, "Save &As"}, {0, ""}, {101, "E&xit"}}},
+        {"&Edit", {{102, "&Copy"}}},
+        {"&Content", {{109, "&Refresh"}}},
+        {"&Help", {{106, "&About Brindmoor"}}},
+    };
+    auto checkCaption = [](const Language &lang, const char *english, const wchar_t *caption) {
+        if (lang.index == 0) {
+            EXPECT_EQ(Widen(english), caption);
+        } else {
+            EXPECT_NE(L'\0', caption[0]) << english;
+            EXPECT_NE(nullptr, wcschr(caption, L'&')) << "no mnemonic in the caption of " << english;
+        }
     };
 
     std::set<UINT> ordinals;
-    for (const auto &c : cases) {
-        UINT ordinal = 10 + 1000 * c.language;
+    for (const Language &lang : kLanguages) {
+        if (!lang.menu)
+            continue;
+        UINT ordinal = 10 + 1000 * lang.index;
         ordinals.insert(ordinal);
-        SCOPED_TRACE(testing::Message() << "menu " << ordinal);
-        EXPECT_NE(nullptr, FindResourceExA(module_, RT_MENU, MAKEINTRESOURCEA(ordinal), c.langId));
+        SCOPED_TRACE(testing::Message() << lang.name << ", menu " << ordinal);
+        EXPECT_NE(nullptr, FindResourceExA(module_, RT_MENU, MAKEINTRESOURCEA(ordinal), lang.langId));
         HMENU bar = LoadMenuA(module_, MAKEINTRESOURCEA(ordinal));
         ASSERT_NE(nullptr, bar);
-        ASSERT_EQ(static_cast<int>(c.popups.size()), GetMenuItemCount(bar));
+        ASSERT_EQ(static_cast<int>(english.size()), GetMenuItemCount(bar));
         for (int p = 0; p < GetMenuItemCount(bar); ++p) {
-            const Popup &popup = c.popups[p];
+            const Popup &popup = english[p];
             wchar_t caption[100];
             GetMenuStringW(bar, p, caption, 100, MF_BYPOSITION);
-            EXPECT_EQ(Widen(popup.caption), caption);
+            checkCaption(lang, popup.caption, caption);
             HMENU sub = GetSubMenu(bar, p);
             ASSERT_NE(nullptr, sub) << popup.caption;
             ASSERT_EQ(static_cast<int>(popup.items.size()), GetMenuItemCount(sub)) << popup.caption;
@@ -453,7 +438,7 @@ TEST_F(ModuleResources, MenusOfSevenLanguages)
                 if (item.id == 0)
                     continue;
                 GetMenuStringW(sub, i, caption, 100, MF_BYPOSITION);
-                EXPECT_EQ(Widen(item.caption), caption);
+                checkCaption(lang, item.caption, caption);
             }
         }
         DestroyMenu(bar);

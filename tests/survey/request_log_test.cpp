@@ -41,47 +41,77 @@ std::vector<std::string> DriveRequests(const std::string &device, bool nt, const
             Ioctl(device, kRcv, kSector, Block(attributeSize, "d0", driveHead, driveNumber))};
 }
 
-void Append(std::vector<std::string> &lines, const std::vector<std::string> &more)
+std::string Open(const std::string &device, bool opens)
 {
-    lines.insert(lines.end(), more.begin(), more.end());
+    return "open " + device + " access=0xc0000000 share=0x3 disposition=3 -> " +
+           (opens ? "ok" : "fail");
 }
 
-TEST_F(SurveyTest, NtRequestBlocksForDrivesZeroAndOne)
+std::string GetVersion(const std::string &device)
 {
-    ASSERT_TRUE(Machine("[PhysicalDrive0]\r\n[PhysicalDrive1]\r\n"));
+    return "ioctl " + device + " 0x74080 in=0 out=24 -> ok";
+}
+
+const char kNt0[] = "\\\\.\\PhysicalDrive0", kNt1[] = "\\\\.\\PhysicalDrive1",
+           kNt2[] = "\\\\.\\PhysicalDrive2", kVxd[] = "\\\\.\\smartvsd";
+
+/* A machine, iHideAttributes, and the whole request log of an INI report. */
+struct LogCase {
+    const char *name;
+    const char *machine;
+    const char *hideAttributes;  /* nullptr: no key */
+    std::vector<std::vector<std::string>> expected;  /* one part after the other */
+};
+
+const LogCase kLogCases[] = {
+    {"NtDrivesZeroAndOne", "[PhysicalDrive0]\r\n[PhysicalDrive1]\r\n", nullptr,
+     {{Open(kNt0, true), GetVersion(kNt0)},
+      DriveRequests(kNt0, true, "00", "00"),
+      {"close " + std::string(kNt0), Open(kNt1, true), GetVersion(kNt1)},
+      DriveRequests(kNt1, true, "00", "01"),
+      {"close " + std::string(kNt1), Open(kNt2, false)}}},
+    {"NineXAllFourPositions",
+     "[Machine]\r\nFamily=9x\r\n[smartvsd]\r\nIDEDeviceMap=0x0F\r\n"
+     "[Position0]\r\n[Position1]\r\n[Position2]\r\n[Position3]\r\n",
+     nullptr,
+     {{Open(kVxd, true), GetVersion(kVxd)},
+      DriveRequests(kVxd, false, "a0", "00"),
+      DriveRequests(kVxd, false, "b0", "01"),
+      DriveRequests(kVxd, false, "a0", "02"),
+      DriveRequests(kVxd, false, "b0", "03"),
+      {"close " + std::string(kVxd)}}},
+    /* Hidden attributes: no READ THRESHOLDS or attribute READ DATA. */
+    {"HiddenAttributesSendNoAttributeRequests", "[PhysicalDrive0]\r\n", "1",
+     {{Open(kNt0, true), GetVersion(kNt0)},
+      {Ioctl(kNt0, kRcv, kSector, Block(k512, "d0", "00", "00")),
+       Ioctl(kNt0, kSend, kRegisters, Block(kZero, "da", "00", "00"))},
+      {"close " + std::string(kNt0), Open(kNt1, false)}}},
+};
+
+void PrintTo(const LogCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RequestLogTest : public SurveyTest, public ::testing::WithParamInterface<LogCase> {};
+
+TEST_P(RequestLogTest, WholeLogOfAnIniReport)
+{
+    const LogCase &c = GetParam();
+    ASSERT_TRUE(Machine(c.machine));
+    HideAttributes(c.hideAttributes);
     IniReport();
 
-    const std::string p0 = "\\\\.\\PhysicalDrive0", p1 = "\\\\.\\PhysicalDrive1";
     std::vector<std::string> expected;
-    expected.push_back("open " + p0 + " access=0xc0000000 share=0x3 disposition=3 -> ok");
-    expected.push_back("ioctl " + p0 + " 0x74080 in=0 out=24 -> ok");
-    Append(expected, DriveRequests(p0, true, "00", "00"));
-    expected.push_back("close " + p0);
-    expected.push_back("open " + p1 + " access=0xc0000000 share=0x3 disposition=3 -> ok");
-    expected.push_back("ioctl " + p1 + " 0x74080 in=0 out=24 -> ok");
-    Append(expected, DriveRequests(p1, true, "00", "01"));
-    expected.push_back("close " + p1);
-    expected.push_back("open \\\\.\\PhysicalDrive2 access=0xc0000000 share=0x3 disposition=3 -> fail");
+    for (const std::vector<std::string> &part : c.expected)
+        expected.insert(expected.end(), part.begin(), part.end());
     EXPECT_EQ(expected, RequestLog());
 }
 
-TEST_F(SurveyTest, NineXRequestBlocksForAllFourPositions)
-{
-    ASSERT_TRUE(Machine("[Machine]\r\nFamily=9x\r\n[smartvsd]\r\nIDEDeviceMap=0x0F\r\n"
-                        "[Position0]\r\n[Position1]\r\n[Position2]\r\n[Position3]\r\n"));
-    IniReport();
-
-    const std::string vxd = "\\\\.\\smartvsd";
-    std::vector<std::string> expected;
-    expected.push_back("open " + vxd + " access=0xc0000000 share=0x3 disposition=3 -> ok");
-    expected.push_back("ioctl " + vxd + " 0x74080 in=0 out=24 -> ok");
-    Append(expected, DriveRequests(vxd, false, "a0", "00"));
-    Append(expected, DriveRequests(vxd, false, "b0", "01"));
-    Append(expected, DriveRequests(vxd, false, "a0", "02"));
-    Append(expected, DriveRequests(vxd, false, "b0", "03"));
-    expected.push_back("close " + vxd);
-    EXPECT_EQ(expected, RequestLog());
-}
+INSTANTIATE_TEST_SUITE_P(Machines, RequestLogTest, ::testing::ValuesIn(kLogCases),
+                         [](const ::testing::TestParamInfo<LogCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SurveyTest, SpelledOutBlocksOfAnOddNineXPosition)
 {
@@ -99,18 +129,6 @@ TEST_F(SurveyTest, SpelledOutBlocksOfAnOddNineXPosition)
     EXPECT_EQ("ioctl \\\\.\\smartvsd 0x7c088 in=32 out=528 "
               "00020000d100004fc2b0b0000300000000000000000000000000000000000000 -> ok",
               log[4]);
-}
-
-TEST_F(SurveyTest, HiddenAttributesSendNoAttributeRequests)
-{
-    ASSERT_TRUE(Machine("[PhysicalDrive0]\r\n"));
-    HideAttributes("1");
-    IniReport();
-    const std::vector<std::string> log = RequestLog();
-    ASSERT_EQ(6u, log.size());
-    EXPECT_EQ(Ioctl("\\\\.\\PhysicalDrive0", kSend, kRegisters, Block(kZero, "da", "00", "00")),
-              log[3]);
-    EXPECT_EQ("close \\\\.\\PhysicalDrive0", log[4]);
 }
 
 } // namespace

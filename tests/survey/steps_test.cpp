@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "survey/attribute_walk.h"
+
 namespace {
 
 const char kCapsHeading[] = "\r\nSMART DATA COLLECTION CAPABILITIES\r\n\r\n";
@@ -480,13 +482,21 @@ INSTANTIATE_TEST_SUITE_P(Values, HideAttributesSetting,
 
 /* ---- whatever a drive returns ---- */
 
-std::string HexSector(unsigned seed)
+std::vector<uint8_t> ArbitrarySector(unsigned seed)
+{
+    std::vector<uint8_t> sector(SMART_SECTOR_SIZE);
+    for (uint8_t &byte : sector) {
+        seed = seed * 1103515245u + 12345u;
+        byte = (seed >> 16) & 0xFF;
+    }
+    return sector;
+}
+
+std::string Hex(const std::vector<uint8_t> &bytes)
 {
     static const char digits[] = "0123456789abcdef";
     std::string hex;
-    for (int i = 0; i < 512; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        const unsigned byte = (seed >> 16) & 0xFF;
+    for (uint8_t byte : bytes) {
         hex += digits[byte >> 4];
         hex += digits[byte & 15];
     }
@@ -497,16 +507,16 @@ TEST_F(SurveyTest, ArbitrarySectorsAndRepliesGiveABoundedReport)
 {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
-        const std::string data = HexSector(seed), thresholds = HexSector(seed * 7919u);
+        const std::vector<uint8_t> dataSector = ArbitrarySector(seed);
+        const std::string data = Hex(dataSector), thresholds = Hex(ArbitrarySector(seed * 7919u));
         ASSERT_TRUE(Machine("[PhysicalDrive0]\r\nVersion=255\r\nRevision=255\r\nCapabilities=0xFFFFFFFF\r\n"
                             "Status=0x" + data.substr(0, 2) + " 0x" + data.substr(2, 2) + "\r\n" +
                             "DataSector=" + data + "\r\nThresholdSector=" + thresholds + "\r\n"));
         std::set<int> ids;
         int present = 0;
-        for (int slot = 0; slot < 30; ++slot) {
-            const int id = std::stoi(data.substr(2 * (2 + 12 * slot), 2), nullptr, 16);
-            if (id != 0) {
-                ids.insert(id);
+        for (int slot = 0; slot < SMART_ATTRIBUTE_SLOTS; ++slot) {
+            if (SlotHoldsAttribute(dataSector.data(), slot)) {
+                ids.insert(AttributeEntry(dataSector.data(), slot)[0]);
                 ++present;
             }
         }

@@ -90,8 +90,7 @@ class WindowInProcess : public testing::Test {
 protected:
     void SetUp() override
     {
-        testhost::RemoveLanguage();
-        testhost::WriteHostSetting("SmallFont", nullptr);
+        testhost::RemoveWindowSettings();
         SelectLanguage(GetModuleHandleA(NULL));
         ZeroMemory(&g_Context, sizeof g_Context);
         bListFull = FALSE;

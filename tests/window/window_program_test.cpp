@@ -31,6 +31,11 @@ const char kOtherDriveSet[] =
 /* The list's text limit: the longest text Save As writes. */
 const LRESULT kListLimit = 65535;
 
+/* The host list of a machine of 45 drives takes about a minute under Wine
+ * (the host's edit control grows line by line); more than a launch's usual
+ * wait on a busy machine. */
+const DWORD kLongHostListMs = 240000;
+
 /* Made by the CTest fixture window_full_disk: a link to /dev/full, where
  * every write fails for want of space. */
 const char kFullDiskFile[] = TEST_WORK_DIR "\\fulldisk\\full.log";
@@ -72,8 +77,7 @@ class ReportWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        testhost::RemoveLanguage();
-        testhost::WriteHostSetting("SmallFont", nullptr);
+        testhost::RemoveWindowSettings();
         ASSERT_TRUE(testhost::PrepareProgramFolder(TALVIDRA_SIM_EXE, &folder_));
         ASSERT_TRUE(UseSampleMachine());
     }
@@ -106,12 +110,14 @@ protected:
 
     /* The report that the host-list mode writes into the host's control,
      * whose text limit is raised so that it holds a report of any length. */
-    std::string HostListReport()
+    std::string HostListReport(DWORD timeoutMs = testhost::Launch().timeoutMs)
     {
         testhost::HostList list;
         list.SetLimit(0);
-        const testhost::RunResult run = testhost::Run(testhost::LaunchOf(
-            folder_.program, "W=" + list.HandleText() + " X=0000 Y=0000 X2=0000 Y2=0000 A=0"));
+        testhost::Launch launch = testhost::LaunchOf(
+            folder_.program, "W=" + list.HandleText() + " X=0000 Y=0000 X2=0000 Y2=0000 A=0");
+        launch.timeoutMs = timeoutMs;
+        const testhost::RunResult run = testhost::Run(launch);
         EXPECT_TRUE(testhost::Finished(run));
         EXPECT_EQ(0u, run.exitCode);
         return list.Text();
@@ -276,58 +282,71 @@ TEST_F(ReportWindowTest, RunningCopyInAnotherLanguageIsNotFound)
     ASSERT_TRUE(Closed(&first, germanFrame));
 }
 
-TEST_F(ReportWindowTest, LongReportIsShownWholeOrEndsWithTheNotice)
+/* Machines of 30 attributes per drive whose report outgrows the edit
+ * control's default limit, or the list's own. Each is a case of its own:
+ * the host list takes about a minute for the larger one, so the cases run
+ * side by side (the test's CTest shards). */
+struct LongReportCase {
+    const char *name;
+    int drives;
+    bool fits;
+};
+
+const LongReportCase kLongReportCases[] = {
+    {"TwentyDrivesMoreThanTheDefaultLimit", 20, true},
+    {"FortyFiveDrivesMoreThanTheListHolds", 45, false},
+};
+
+class LongReportTest : public ReportWindowTest,
+                       public testing::WithParamInterface<LongReportCase> {};
+
+TEST_P(LongReportTest, IsShownWholeOrEndsWithTheNotice)
 {
-    const struct {
-        const char *name;
-        int drives;   /* of 30 attributes each */
-        bool fits;
-    } cases[] = {
-        {"20 drives, more than the edit control's default limit", 20, true},
-        {"45 drives, more than the list holds", 45, false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(testhost::WriteInto(folder_.folder, testhost::kDrivesIni,
-                                        testhost::LargeDriveSet(c.drives, 30)));
-        const std::string report = HostListReport();
-        ASSERT_GT(report.size(), 30000u);
-        ASSERT_EQ(c.fits, report.size() <= (size_t)kListLimit);
+    const LongReportCase &c = GetParam();
+    ASSERT_TRUE(testhost::WriteInto(folder_.folder, testhost::kDrivesIni,
+                                    testhost::LargeDriveSet(c.drives, 30)));
+    const std::string report = HostListReport(kLongHostListMs);
+    ASSERT_GT(report.size(), 30000u);
+    ASSERT_EQ(c.fits, report.size() <= (size_t)kListLimit);
 
-        Program program(WindowLaunch());
-        HWND frame;
-        if (c.fits) {
-            ASSERT_TRUE(Open(&program, &frame, report));
-            EXPECT_TRUE(program.boxes().empty());
-        } else {
-            ASSERT_TRUE(program.WaitForWindow(Title().c_str(), &frame));
-            ASSERT_TRUE(program.WaitForBoxes(1));
-            /* Once the notice is gone the run goes on to its end without
-             * answering messages; a message sent now is answered after it. */
-            ASSERT_TRUE(program.WaitUntil([&] { return DialogsOf(program.processId()).empty(); },
-                                          "the notice closed"));
-            Sync(frame);
-            const std::string shown = ListText(ListOf(frame));
-            EXPECT_EQ(report.substr(0, shown.size()), shown) << "the report's beginning";
-            EXPECT_LE(shown.size(), (size_t)kListLimit);
-            EXPECT_GT(shown.size(), (size_t)kListLimit - 100) << "as much as fits";
-            const MessageBoxSeen &notice = program.boxes()[0];
-            EXPECT_EQ(Text(IDS_LIST_FULL), notice.text);
-            EXPECT_EQ(BoxIcon::Error, notice.icon);
-            EXPECT_TRUE(notice.hasOwner);
-        }
-        const size_t boxes = program.boxes().size();
-
-        /* A refresh of a small machine empties the list, which takes the
-         * whole report again. */
-        ASSERT_TRUE(UseOtherDriveSet());
-        const std::string small = HostListReport();
-        SendAcross(frame, WM_COMMAND, IDM_REFRESH, 0);
-        EXPECT_EQ(small, ListText(ListOf(frame)));
-        EXPECT_EQ(boxes, program.boxes().size()) << "no further notice";
-        ASSERT_TRUE(Closed(&program, frame));
+    Program program(WindowLaunch());
+    HWND frame;
+    if (c.fits) {
+        ASSERT_TRUE(Open(&program, &frame, report));
+        EXPECT_TRUE(program.boxes().empty());
+    } else {
+        ASSERT_TRUE(program.WaitForWindow(Title().c_str(), &frame));
+        ASSERT_TRUE(program.WaitForBoxes(1));
+        /* Once the notice is gone the run goes on to its end without
+         * answering messages; a message sent now is answered after it. */
+        ASSERT_TRUE(program.WaitUntil([&] { return DialogsOf(program.processId()).empty(); },
+                                      "the notice closed"));
+        Sync(frame);
+        const std::string shown = ListText(ListOf(frame));
+        EXPECT_EQ(report.substr(0, shown.size()), shown) << "the report's beginning";
+        EXPECT_LE(shown.size(), (size_t)kListLimit);
+        EXPECT_GT(shown.size(), (size_t)kListLimit - 100) << "as much as fits";
+        const MessageBoxSeen &notice = program.boxes()[0];
+        EXPECT_EQ(Text(IDS_LIST_FULL), notice.text);
+        EXPECT_EQ(BoxIcon::Error, notice.icon);
+        EXPECT_TRUE(notice.hasOwner);
     }
+    const size_t boxes = program.boxes().size();
+
+    /* A refresh of a small machine empties the list, which takes the
+     * whole report again. */
+    ASSERT_TRUE(UseOtherDriveSet());
+    const std::string small = HostListReport();
+    SendAcross(frame, WM_COMMAND, IDM_REFRESH, 0);
+    EXPECT_EQ(small, ListText(ListOf(frame)));
+    EXPECT_EQ(boxes, program.boxes().size()) << "no further notice";
+    ASSERT_TRUE(Closed(&program, frame));
 }
+
+INSTANTIATE_TEST_SUITE_P(Machines, LongReportTest, testing::ValuesIn(kLongReportCases),
+                         [](const testing::TestParamInfo<LongReportCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ReportWindowTest, RefreshCommandHasWrittenTheNewReportWhenItReturns)
 {
