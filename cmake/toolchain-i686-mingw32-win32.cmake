@@ -22,3 +22,6 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 
+# The programs are stripped, their debug information kept beside them.
+set(CMAKE_OBJCOPY ${TOOLCHAIN_PREFIX}-objcopy CACHE FILEPATH "")
+set(CMAKE_STRIP   ${TOOLCHAIN_PREFIX}-strip CACHE FILEPATH "")
