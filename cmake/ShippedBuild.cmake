@@ -1,7 +1,7 @@
 # The programs' configure: the top CMakeLists.txt once more, with the win32
 # thread model (cmake/toolchain-i686-mingw32-win32.cmake) and
 # TALVIDRA_PROGRAMS_ONLY, in build/shipped. It writes bin/TALVIDRA.EXE,
-# bin/sim/TALVIDRA.EXE and bin/TALVPTCH.EXE into this
+# bin/sim/TALVIDRA.EXE and bin/TALVPTCH.EXE (each with its .DBG) into this
 # build's bin/, where the tests, the demo and the kit find them. It is built
 # on every build, so an edit to a source reaches the programs as well.
 include(ExternalProject)
