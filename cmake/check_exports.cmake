@@ -3,13 +3,7 @@
 #   cmake -DOBJDUMP=<objdump> -DFILE=<dll or exe> -DNAMES=a,b -P check_exports.cmake
 cmake_minimum_required(VERSION 3.21)
 
-if(NOT EXISTS "${FILE}")
-  message(FATAL_ERROR "${FILE} does not exist (not built yet?)")
-endif()
-execute_process(COMMAND "${OBJDUMP}" -p "${FILE}" OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${OBJDUMP} -p ${FILE} failed: ${rc}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/read_pe_dump.cmake)
 
 # The names are the last word of the lines of the name pointer table.
 string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[^\n]*\n)*)" table "${dump}")

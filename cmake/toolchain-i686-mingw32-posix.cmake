@@ -1,20 +1,5 @@
-# Cross toolchain: 32-bit Windows (i686) with Debian's mingw-w64 compiler,
-# posix thread model (GoogleTest needs std::mutex), runtime linked statically.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR i686)
-
-set(TOOLCHAIN_PREFIX i686-w64-mingw32)
-set(CMAKE_C_COMPILER   ${TOOLCHAIN_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${TOOLCHAIN_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER  ${TOOLCHAIN_PREFIX}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${TOOLCHAIN_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-
-# Tests run the Windows programs under Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Cross toolchain of the tests: posix thread model (GoogleTest needs
+# std::mutex). It builds the libraries and every test; the programs come
+# from the win32 one (toolchain-i686-mingw32-win32.cmake).
+set(TALVIDRA_THREAD_MODEL posix)
+include(${CMAKE_CURRENT_LIST_DIR}/toolchain-i686-mingw32.cmake)
