@@ -3,18 +3,18 @@
  *
  * The waits are bounded per mode. The bounds come from run times measured
  * under Wine with the simulated driver on a machine of 100 drives of 30
- * attributes each, the largest machine measured: INI results 330 s, host
- * list 138 s, HTML report 88 s. Each is doubled for a slower machine or a
- * slower driver, and the two file modes add the two minutes a run may wait
- * for its turn at the output file (a copy of the module already writing the
- * same file); the sum is rounded up to whole minutes. The own window counts
- * as the host list until its first report is shown. The self-report query
- * writes nothing and took at most 1.2 s: 30 s covers a slow start. */
+ * attributes each, the largest machine measured, the slower of two
+ * measurements: INI results 330 s, host list 151 s, HTML report 108 s. Each
+ * is doubled for a slower machine or a slower driver, and the two file
+ * modes add the two minutes a run may wait for its turn at the output file
+ * (a copy of the module already writing the same file); the sum is rounded
+ * up to whole minutes. The own window counts as the host list until its
+ * first report is shown. The self-report query writes nothing and took
+ * well under a second: 30 s covers a slow start. */
 #include "module_run.h"
 
 #define SECONDS 1000UL
 #define MINUTES (60UL * SECONDS)
-#define TURN_BOUND_MS (2UL * MINUTES)
 
 DWORD RunTimeoutMs(RunMode mode)
 {
@@ -22,14 +22,14 @@ DWORD RunTimeoutMs(RunMode mode)
     case RUN_INI:
         return 13UL * MINUTES;              /* 2 x 330 s + 120 s = 780 s */
     case RUN_HTML:
-        return 5UL * MINUTES;               /* 2 x 88 s + 120 s = 296 s */
+        return 6UL * MINUTES;               /* 2 x 108 s + 120 s = 336 s */
     case RUN_LIST:
     case RUN_WINDOW:
-        return 5UL * MINUTES;               /* 2 x 138 s = 276 s */
+        return 6UL * MINUTES;               /* 2 x 151 s = 302 s */
     case RUN_SELFREPORT:
         return 30UL * SECONDS;
     }
-    return 5UL * MINUTES;
+    return 6UL * MINUTES;
 }
 
 static void SetReason(char *why, int whySize, const char *text)
