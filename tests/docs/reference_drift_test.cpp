@@ -15,11 +15,20 @@
  * - the launch words, both ways: every word of the reference's table under
  *   "### Launch words" is taken by the program (it shows no refusal box),
  *   and every constant string of the program's data that it takes as its
- *   whole command-line tail is a word of that table. */
+ *   whole command-line tail is a word of that table.
+ *
+ * The pages of one interface each (docs/reference/) count as the reference
+ * too, and two of their tables are held to the program both ways or one:
+ *
+ * - the key index of ini-results.md is, in alphabetical order, exactly the
+ *   key formats the module writes on the sample machines;
+ * - every exit code the module gives in the modes that end by themselves is
+ *   a row of the exit code table of command-line.md. */
 #include <windows.h>
 
 #include <string.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -56,15 +65,26 @@ bool EndsWith(const std::string &text, const char *end)
     return text.size() >= length && text.compare(text.size() - length, length, end) == 0;
 }
 
-/* Every Markdown file under docs/, one after another. */
-std::string ReferenceText()
+/* The pages of one interface each, under docs/. */
+const char kPagesDir[] = DOCS_DIR "\\reference";
+const char kKeyIndexHeading[] = "## Key index";
+const char kReturnValueHeading[] = "## Return value";
+
+/* Every Markdown file of the folder, one after another. */
+std::string MarkdownOf(const std::string &folder)
 {
     std::string text;
-    for (const std::string &name : FolderEntries(DOCS_DIR)) {
+    for (const std::string &name : FolderEntries(folder)) {
         if (EndsWith(name, ".md"))
-            text += ReadWholeFile(PathIn(DOCS_DIR, name.c_str())) + "\n";
+            text += ReadWholeFile(PathIn(folder, name.c_str())) + "\n";
     }
     return text;
+}
+
+/* Every Markdown file of docs/ and of its pages folder. */
+std::string ReferenceText()
+{
+    return MarkdownOf(DOCS_DIR) + MarkdownOf(kPagesDir);
 }
 
 /* The names of the .ini files of examples/machines. */
@@ -346,6 +366,79 @@ TEST_F(ReferenceDrift, LaunchWordsBothWays)
     EXPECT_FALSE(drift) << "the table under \"" << kLaunchWordsHeading << "\" in " << DOCS_DIR
                         << " has words the program refuses:" << refusedWords
                         << "\nand lacks words the program takes:" << unlistedWords;
+}
+
+/* The INI results page's key index names exactly the key formats the
+ * module writes on the sample machines, in alphabetical order. */
+TEST_F(ReferenceDrift, KeyIndexIsTheKeysTheModuleWrites)
+{
+    const std::string page = ReadWholeFile(std::string(kPagesDir) + "\\ini-results.md");
+    const std::vector<std::string> index = TableWords(page, kKeyIndexHeading);
+    ASSERT_FALSE(index.empty()) << "no table under \"" << kKeyIndexHeading
+                                << "\" in ini-results.md";
+    EXPECT_TRUE(std::is_sorted(index.begin(), index.end()))
+        << "the key index is not in alphabetical order";
+
+    std::map<std::string, std::string> written;
+    for (const std::string &machine : machines_) {
+        SCOPED_TRACE(machine);
+        ProgramFolder dir;
+        ASSERT_TRUE(PrepareMachine(machine, &dir));
+        const std::string results = PathIn(dir.folder, "results.ini");
+        ASSERT_TRUE(RunsCleanly(LaunchOf(dir.program, FileLaunch(kIniFlags, results))));
+        const std::string lines = ReadIniSection(results, "Settings");
+        for (size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            const std::string line = lines.substr(start, end - start);
+            written.insert(std::make_pair(KeyFormat(line.substr(0, line.find('='))), machine));
+        }
+    }
+    const std::set<std::string> indexed(index.begin(), index.end());
+    ::testing::Message unwritten, unindexed;
+    bool drift = false;
+    for (const std::string &key : indexed) {
+        if (!written.count(key)) {
+            unwritten << " `" << key << "`";
+            drift = true;
+        }
+    }
+    for (const auto &key : written) {
+        if (!indexed.count(key.first)) {
+            unindexed << " `" << key.first << "` (" << key.second << ")";
+            drift = true;
+        }
+    }
+    EXPECT_FALSE(drift) << "the key index of ini-results.md names keys no sample machine "
+                           "writes:" << unwritten << "\nand lacks keys the module writes:"
+                        << unindexed;
+}
+
+/* Every exit code the module gives, in each mode that ends by itself, is a
+ * row of the command-line page's table of exit codes. */
+TEST_F(ReferenceDrift, ExitCodesAreInTheCommandLinePage)
+{
+    const std::string page = ReadWholeFile(std::string(kPagesDir) + "\\command-line.md");
+    const std::vector<std::string> codes = TableWords(page, kReturnValueHeading);
+    ASSERT_FALSE(codes.empty()) << "no table under \"" << kReturnValueHeading
+                                << "\" in command-line.md";
+    const std::set<std::string> listed(codes.begin(), codes.end());
+
+    ProgramFolder dir;
+    ASSERT_TRUE(PrepareMachine(machines_.front(), &dir));
+    HostList list;
+    const std::string tails[] = {
+        "SELFREPORT",
+        FileLaunch(kIniFlags, PathIn(dir.folder, "results.ini")),
+        FileLaunch(kHtmlFlags, PathIn(dir.folder, "report.htm")),
+        "W=" + list.HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0",
+    };
+    for (const std::string &tail : tails) {
+        SCOPED_TRACE(tail);
+        const RunResult run = testhost::Run(LaunchOf(dir.program, tail));
+        ASSERT_TRUE(Finished(run));
+        EXPECT_EQ(1u, listed.count(std::to_string(run.exitCode)))
+            << "exit code " << run.exitCode << " is not in the table of command-line.md";
+    }
 }
 
 } // namespace
