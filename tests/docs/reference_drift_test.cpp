@@ -216,6 +216,33 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    /* The key formats of the INI results the module writes on the sample
+     * machines, each with the first machine that wrote it. */
+    ::testing::AssertionResult ResultKeyFormats(std::map<std::string, std::string> *formats)
+    {
+        for (const std::string &machine : machines_) {
+            ProgramFolder dir;
+            ::testing::AssertionResult ready = PrepareMachine(machine, &dir);
+            if (!ready)
+                return ready << " (" << machine << ")";
+            const std::string results = PathIn(dir.folder, "results.ini");
+            ::testing::AssertionResult ran =
+                RunsCleanly(LaunchOf(dir.program, FileLaunch(kIniFlags, results)));
+            if (!ran)
+                return ran << " (" << machine << ")";
+            const std::string lines = ReadIniSection(results, "Settings");
+            if (lines.empty())
+                return ::testing::AssertionFailure() << "no result keys in " << results;
+            for (size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos;
+                 start = end + 1) {
+                const std::string line = lines.substr(start, end - start);
+                formats->insert(
+                    std::make_pair(KeyFormat(line.substr(0, line.find('='))), machine));
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     SavedHostSettings saved_;
     std::string reference_;
     std::vector<std::string> machines_;
@@ -223,23 +250,11 @@ protected:
 
 TEST_F(ReferenceDrift, ResultKeyFormatsOfTheSampleMachines)
 {
+    std::map<std::string, std::string> written;
+    ASSERT_TRUE(ResultKeyFormats(&written));
     Unnamed unnamed(reference_);
-    for (const std::string &machine : machines_) {
-        SCOPED_TRACE(machine);
-        ProgramFolder dir;
-        ASSERT_TRUE(PrepareMachine(machine, &dir));
-        const std::string results = PathIn(dir.folder, "results.ini");
-        ASSERT_TRUE(RunsCleanly(LaunchOf(dir.program, FileLaunch(kIniFlags, results))));
-
-        const std::string lines = ReadIniSection(results, "Settings");
-        ASSERT_NE("", lines) << "no result keys in " << results;
-        for (size_t start = 0; start < lines.size();) {
-            const size_t end = lines.find('\n', start);
-            const std::string line = lines.substr(start, end - start);
-            unnamed.Check(KeyFormat(line.substr(0, line.find('='))), machine);
-            start = end + 1;
-        }
-    }
+    for (const auto &key : written)
+        unnamed.Check(key.first, key.second);
     EXPECT_TRUE(unnamed.None("INI result key formats"));
 }
 
@@ -380,19 +395,7 @@ TEST_F(ReferenceDrift, KeyIndexIsTheKeysTheModuleWrites)
         << "the key index is not in alphabetical order";
 
     std::map<std::string, std::string> written;
-    for (const std::string &machine : machines_) {
-        SCOPED_TRACE(machine);
-        ProgramFolder dir;
-        ASSERT_TRUE(PrepareMachine(machine, &dir));
-        const std::string results = PathIn(dir.folder, "results.ini");
-        ASSERT_TRUE(RunsCleanly(LaunchOf(dir.program, FileLaunch(kIniFlags, results))));
-        const std::string lines = ReadIniSection(results, "Settings");
-        for (size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos;
-             start = end + 1) {
-            const std::string line = lines.substr(start, end - start);
-            written.insert(std::make_pair(KeyFormat(line.substr(0, line.find('='))), machine));
-        }
-    }
+    ASSERT_TRUE(ResultKeyFormats(&written));
     const std::set<std::string> indexed(index.begin(), index.end());
     ::testing::Message unwritten, unindexed;
     bool drift = false;
