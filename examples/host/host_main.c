@@ -196,7 +196,8 @@ static int JudgeExit(RunMode mode, const RunOutcome *run, const char *file, int 
         return HOST_UNEXPECTED;
     }
     if (mode == RUN_WINDOW && run->exitCode == 0) {
-        AppendLine("It showed no window: a copy already running took the refresh.");
+        AppendLine("It showed no report window: a copy already running took the refresh "
+                   "(or, after a message box, its window could not be made).");
         return HOST_REFRESHED;
     }
     if (run->exitCode == 1) {

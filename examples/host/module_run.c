@@ -110,8 +110,10 @@ static void PumpMessages(BOOL *quit, int *quitCode)
     }
 }
 
-/* The own-window mode is under way once the module shows a top-level
- * window: its report window (the first report is already in it). */
+/* The own-window mode is under way once the module shows its report window
+ * (class BRMRWAPP; the first report is already in it). A message box of the
+ * module, such as the one it shows when its window cannot be made, is not
+ * that window. */
 typedef struct {
     DWORD processId;
     BOOL found;
@@ -121,8 +123,11 @@ static BOOL CALLBACK FindShownWindow(HWND window, LPARAM param)
 {
     WindowSearch *search = (WindowSearch *)param;
     DWORD owner = 0;
+    char className[16];
     GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window)) {
+    if (owner == search->processId && IsWindowVisible(window) &&
+        GetClassNameA(window, className, sizeof className) &&
+        lstrcmpA(className, "BRMRWAPP") == 0) {
         search->found = TRUE;
         return FALSE;
     }
