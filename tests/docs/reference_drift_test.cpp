@@ -23,7 +23,9 @@
  * - the key index of ini-results.md is, in alphabetical order, exactly the
  *   key formats the module writes on the sample machines;
  * - every exit code the module gives in the modes that end by themselves is
- *   a row of the exit code table of command-line.md. */
+ *   a row of the exit code table of command-line.md;
+ * - the guide's length limits of FN and of a mark-up value are what the
+ *   module keeps of a longer one. */
 #include <windows.h>
 
 #include <string.h>
@@ -185,6 +187,26 @@ Launch Traced(Launch launch)
 {
     launch.env.push_back({"WINEDEBUG", "+profile"});
     return launch;
+}
+
+/* The number at the start of the second cell of the guide's table row whose
+ * first cell starts with rowStart ("259 characters" gives 259, "65,535"
+ * 65535); -1 when there is no such row or number. */
+long GuideLimit(const std::string &guide, const std::string &rowStart)
+{
+    const size_t row = guide.find("\n| " + rowStart);
+    if (row == std::string::npos)
+        return -1;
+    const size_t cell = guide.find(" | ", row + 3);
+    if (cell == std::string::npos)
+        return -1;
+    long value = -1;
+    for (size_t i = cell + 3;
+         i < guide.size() && ((guide[i] >= '0' && guide[i] <= '9') || guide[i] == ','); ++i) {
+        if (guide[i] != ',')
+            value = (value < 0 ? 0 : value * 10) + (guide[i] - '0');
+    }
+    return value;
 }
 
 bool IsNumber(const std::string &text)
@@ -442,6 +464,34 @@ TEST_F(ReferenceDrift, ExitCodesAreInTheCommandLinePage)
         EXPECT_EQ(1u, listed.count(std::to_string(run.exitCode)))
             << "exit code " << run.exitCode << " is not in the table of command-line.md";
     }
+}
+
+/* The guide's length limits of the output file's name and of a mark-up
+ * value are the program's: an HTML launch whose FN is longer than the limit
+ * writes the file named by its first characters, and a header value longer
+ * than the limit reaches the report cut to it. */
+TEST_F(ReferenceDrift, LengthLimitsOfTheGuide)
+{
+    const std::string guide = ReadWholeFile(DOCS_DIR "\\guide.md");
+    const long nameLimit = GuideLimit(guide, "`FN`, the output file");
+    const long valueLimit = GuideLimit(guide, "a value of the mark-up file");
+    ASSERT_GT(nameLimit, 0) << "no limit of FN in the guide's table";
+    ASSERT_GT(valueLimit, 0) << "no limit of a mark-up value in the guide's table";
+
+    ProgramFolder dir;
+    ASSERT_TRUE(PrepareMachine(machines_.front(), &dir));
+    ASSERT_TRUE(WriteInto(dir.folder, kMarkupIni,
+                          "[HTMLHeader]\r\n1=" + std::string(valueLimit + 40, 'x') + "\r\n"));
+    const std::string prefix = dir.folder + "\\";
+    ASSERT_LT(prefix.size() + 8, (size_t)nameLimit) << "the test folder's path is too long";
+    const std::string kept = prefix + std::string(nameLimit - prefix.size() - 4, 'r') + ".htm";
+    ASSERT_TRUE(RunsCleanly(
+        LaunchOf(dir.program, FileLaunch(kHtmlFlags, kept + std::string(40, 'z')))));
+
+    const std::string html = ReadWholeFile(kept);
+    ASSERT_NE("", html) << "no report in the file named by the first " << nameLimit
+                        << " characters of FN";
+    EXPECT_EQ(std::string(valueLimit, 'x') + "\r\n", html.substr(0, valueLimit + 2));
 }
 
 } // namespace
