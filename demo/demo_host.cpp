@@ -101,14 +101,12 @@ bool Demo(const char *module, const char *folder, const char *drives, const char
     fwrite(report.data(), 1, report.size(), stdout);
     const std::string bad = BadLines(testhost::ReadWholeFile(log));
     if (bad.empty()) {
-        printf("\r\n\r\nThe simulated driver can use every value of %s.\r\n", drives);
+        printf("\r\n\r\nThe simulated driver can use every value of the drive set.\r\n");
     } else {
-        printf("\r\n\r\nValues of %s that the simulated driver cannot use (it takes the "
-               "key's default or leaves the slot empty):\r\n", drives);
+        printf("\r\n\r\nValues of the drive set that the simulated driver cannot use (it "
+               "takes the key's default or leaves the slot empty):\r\n");
         fwrite(bad.data(), 1, bad.size(), stdout);
     }
-    printf("\r\nText report: %s\r\nHTML report: %s\r\nINI results: %s\r\nRequest log: %s\r\n",
-           text.c_str(), html.c_str(), ini.c_str(), log.c_str());
     return true;
 }
 

@@ -25,7 +25,13 @@ scripts/with-wine.sh build wine build/bin/demo/DEMOHOST.EXE \
   "$(winpath "$machine")" "$(winpath examples/BRMRW32H.INI)" ${2:+"$2"}
 # The report window on the default sample machine, as a picture.
 scripts/screenshot-window.sh build build/demo/window.png
+# The files as this shell names them (the demo host knows them only by
+# their Windows paths).
+demo=$top/build/demo
 echo
-echo "Reports of $machine in $top/build/demo: report.txt, report.htm, results.ini,"
-echo "and the simulated driver's request log requests.log;"
-echo "the report window of the sample machine: build/demo/window.png"
+echo "Reports of $machine:"
+echo "  text report:  $demo/report.txt"
+echo "  HTML report:  $demo/report.htm"
+echo "  INI results:  $demo/results.ini"
+echo "  request log:  $demo/requests.log"
+echo "  report window of the sample machine: $demo/window.png"

@@ -19,11 +19,22 @@
  * - the languages: the table under "## Languages" has one row per row of
  *   the language table (module/strings/language_table.h), with its index,
  *   LANGID and name, "yes" under Texts where the language has a resource
- *   file and under Menu where it has a menu of its own. */
+ *   file and under Menu where it has a menu of its own.
+ *
+ * The pages of one interface each (docs/reference/) count as the reference
+ * too, and two of their tables are held to the program both ways or one:
+ *
+ * - the key index of ini-results.md is, in alphabetical order, exactly the
+ *   key formats the module writes on the sample machines;
+ * - every exit code the module gives in the modes that end by themselves is
+ *   a row of the exit code table of command-line.md;
+ * - the guide's length limits of FN and of a mark-up value are what the
+ *   module keeps of a longer one. */
 #include <windows.h>
 
 #include <string.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,15 +77,26 @@ bool EndsWith(const std::string &text, const char *end)
     return text.size() >= length && text.compare(text.size() - length, length, end) == 0;
 }
 
-/* Every Markdown file under docs/, one after another. */
-std::string ReferenceText()
+/* The pages of one interface each, under docs/. */
+const char kPagesDir[] = DOCS_DIR "\\reference";
+const char kKeyIndexHeading[] = "## Key index";
+const char kReturnValueHeading[] = "## Return value";
+
+/* Every Markdown file of the folder, one after another. */
+std::string MarkdownOf(const std::string &folder)
 {
     std::string text;
-    for (const std::string &name : FolderEntries(DOCS_DIR)) {
+    for (const std::string &name : FolderEntries(folder)) {
         if (EndsWith(name, ".md"))
-            text += ReadWholeFile(PathIn(DOCS_DIR, name.c_str())) + "\n";
+            text += ReadWholeFile(PathIn(folder, name.c_str())) + "\n";
     }
     return text;
+}
+
+/* Every Markdown file of docs/ and of its pages folder. */
+std::string ReferenceText()
+{
+    return MarkdownOf(DOCS_DIR) + MarkdownOf(kPagesDir);
 }
 
 /* The names of the .ini files of examples/machines. */
@@ -180,6 +202,26 @@ Launch Traced(Launch launch)
     return launch;
 }
 
+/* The number at the start of the second cell of the guide's table row whose
+ * first cell starts with rowStart ("259 characters" gives 259, "65,535"
+ * 65535); -1 when there is no such row or number. */
+long GuideLimit(const std::string &guide, const std::string &rowStart)
+{
+    const size_t row = guide.find("\n| " + rowStart);
+    if (row == std::string::npos)
+        return -1;
+    const size_t cell = guide.find(" | ", row + 3);
+    if (cell == std::string::npos)
+        return -1;
+    long value = -1;
+    for (size_t i = cell + 3;
+         i < guide.size() && ((guide[i] >= '0' && guide[i] <= '9') || guide[i] == ','); ++i) {
+        if (guide[i] != ',')
+            value = (value < 0 ? 0 : value * 10) + (guide[i] - '0');
+    }
+    return value;
+}
+
 bool IsNumber(const std::string &text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
@@ -209,6 +251,33 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    /* The key formats of the INI results the module writes on the sample
+     * machines, each with the first machine that wrote it. */
+    ::testing::AssertionResult ResultKeyFormats(std::map<std::string, std::string> *formats)
+    {
+        for (const std::string &machine : machines_) {
+            ProgramFolder dir;
+            ::testing::AssertionResult ready = PrepareMachine(machine, &dir);
+            if (!ready)
+                return ready << " (" << machine << ")";
+            const std::string results = PathIn(dir.folder, "results.ini");
+            ::testing::AssertionResult ran =
+                RunsCleanly(LaunchOf(dir.program, FileLaunch(kIniFlags, results)));
+            if (!ran)
+                return ran << " (" << machine << ")";
+            const std::string lines = ReadIniSection(results, "Settings");
+            if (lines.empty())
+                return ::testing::AssertionFailure() << "no result keys in " << results;
+            for (size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos;
+                 start = end + 1) {
+                const std::string line = lines.substr(start, end - start);
+                formats->insert(
+                    std::make_pair(KeyFormat(line.substr(0, line.find('='))), machine));
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     SavedHostSettings saved_;
     std::string reference_;
     std::vector<std::string> machines_;
@@ -216,23 +285,11 @@ protected:
 
 TEST_F(ReferenceDrift, ResultKeyFormatsOfTheSampleMachines)
 {
+    std::map<std::string, std::string> written;
+    ASSERT_TRUE(ResultKeyFormats(&written));
     Unnamed unnamed(reference_);
-    for (const std::string &machine : machines_) {
-        SCOPED_TRACE(machine);
-        ProgramFolder dir;
-        ASSERT_TRUE(PrepareMachine(machine, &dir));
-        const std::string results = PathIn(dir.folder, "results.ini");
-        ASSERT_TRUE(RunsCleanly(LaunchOf(dir.program, FileLaunch(kIniFlags, results))));
-
-        const std::string lines = ReadIniSection(results, "Settings");
-        ASSERT_NE("", lines) << "no result keys in " << results;
-        for (size_t start = 0; start < lines.size();) {
-            const size_t end = lines.find('\n', start);
-            const std::string line = lines.substr(start, end - start);
-            unnamed.Check(KeyFormat(line.substr(0, line.find('='))), machine);
-            start = end + 1;
-        }
-    }
+    for (const auto &key : written)
+        unnamed.Check(key.first, key.second);
     EXPECT_TRUE(unnamed.None("INI result key formats"));
 }
 
@@ -399,5 +456,94 @@ TEST_P(LaunchWords, BothWays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, LaunchWords, ::testing::Range(0, kWordSlices));
+
+/* The INI results page's key index names exactly the key formats the
+ * module writes on the sample machines, in alphabetical order. */
+TEST_F(ReferenceDrift, KeyIndexIsTheKeysTheModuleWrites)
+{
+    const std::string page = ReadWholeFile(std::string(kPagesDir) + "\\ini-results.md");
+    const std::vector<std::string> index = TableWords(page, kKeyIndexHeading);
+    ASSERT_FALSE(index.empty()) << "no table under \"" << kKeyIndexHeading
+                                << "\" in ini-results.md";
+    EXPECT_TRUE(std::is_sorted(index.begin(), index.end()))
+        << "the key index is not in alphabetical order";
+
+    std::map<std::string, std::string> written;
+    ASSERT_TRUE(ResultKeyFormats(&written));
+    const std::set<std::string> indexed(index.begin(), index.end());
+    ::testing::Message unwritten, unindexed;
+    bool drift = false;
+    for (const std::string &key : indexed) {
+        if (!written.count(key)) {
+            unwritten << " `" << key << "`";
+            drift = true;
+        }
+    }
+    for (const auto &key : written) {
+        if (!indexed.count(key.first)) {
+            unindexed << " `" << key.first << "` (" << key.second << ")";
+            drift = true;
+        }
+    }
+    EXPECT_FALSE(drift) << "the key index of ini-results.md names keys no sample machine "
+                           "writes:" << unwritten << "\nand lacks keys the module writes:"
+                        << unindexed;
+}
+
+/* Every exit code the module gives, in each mode that ends by itself, is a
+ * row of the command-line page's table of exit codes. */
+TEST_F(ReferenceDrift, ExitCodesAreInTheCommandLinePage)
+{
+    const std::string page = ReadWholeFile(std::string(kPagesDir) + "\\command-line.md");
+    const std::vector<std::string> codes = TableWords(page, kReturnValueHeading);
+    ASSERT_FALSE(codes.empty()) << "no table under \"" << kReturnValueHeading
+                                << "\" in command-line.md";
+    const std::set<std::string> listed(codes.begin(), codes.end());
+
+    ProgramFolder dir;
+    ASSERT_TRUE(PrepareMachine(machines_.front(), &dir));
+    HostList list;
+    const std::string tails[] = {
+        "SELFREPORT",
+        FileLaunch(kIniFlags, PathIn(dir.folder, "results.ini")),
+        FileLaunch(kHtmlFlags, PathIn(dir.folder, "report.htm")),
+        "W=" + list.HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0",
+    };
+    for (const std::string &tail : tails) {
+        SCOPED_TRACE(tail);
+        const RunResult run = testhost::Run(LaunchOf(dir.program, tail));
+        ASSERT_TRUE(Finished(run));
+        EXPECT_EQ(1u, listed.count(std::to_string(run.exitCode)))
+            << "exit code " << run.exitCode << " is not in the table of command-line.md";
+    }
+}
+
+/* The guide's length limits of the output file's name and of a mark-up
+ * value are the program's: an HTML launch whose FN is longer than the limit
+ * writes the file named by its first characters, and a header value longer
+ * than the limit reaches the report cut to it. */
+TEST_F(ReferenceDrift, LengthLimitsOfTheGuide)
+{
+    const std::string guide = ReadWholeFile(DOCS_DIR "\\guide.md");
+    const long nameLimit = GuideLimit(guide, "`FN`, the output file");
+    const long valueLimit = GuideLimit(guide, "a value of the mark-up file");
+    ASSERT_GT(nameLimit, 0) << "no limit of FN in the guide's table";
+    ASSERT_GT(valueLimit, 0) << "no limit of a mark-up value in the guide's table";
+
+    ProgramFolder dir;
+    ASSERT_TRUE(PrepareMachine(machines_.front(), &dir));
+    ASSERT_TRUE(WriteInto(dir.folder, kMarkupIni,
+                          "[HTMLHeader]\r\n1=" + std::string(valueLimit + 40, 'x') + "\r\n"));
+    const std::string prefix = dir.folder + "\\";
+    ASSERT_LT(prefix.size() + 8, (size_t)nameLimit) << "the test folder's path is too long";
+    const std::string kept = prefix + std::string(nameLimit - prefix.size() - 4, 'r') + ".htm";
+    ASSERT_TRUE(RunsCleanly(
+        LaunchOf(dir.program, FileLaunch(kHtmlFlags, kept + std::string(40, 'z')))));
+
+    const std::string html = ReadWholeFile(kept);
+    ASSERT_NE("", html) << "no report in the file named by the first " << nameLimit
+                        << " characters of FN";
+    EXPECT_EQ(std::string(valueLimit, 'x') + "\r\n", html.substr(0, valueLimit + 2));
+}
 
 } // namespace

@@ -140,7 +140,17 @@ TEST_P(PatchKit, InstallsItsModuleFilesWhichReportAsBuilt)
     const testhost::RunResult run = testhost::Run(patch);
     ASSERT_TRUE(testhost::Finished(run)) << testhost::ReadConsoleScreen();
 
-    EXPECT_EQ(kitModule, ModuleFiles(install.folder)) << testhost::ReadConsoleScreen();
+    // The kit's files byte for byte; the older help file, which the kit does
+    // not bring, is kept.
+    const std::string screen = testhost::ReadConsoleScreen();
+    EXPECT_EQ(0u, run.exitCode) << screen;
+    std::map<std::string, std::string> expected = kitModule;
+    expected["TALVIDRA.HLP"] = "an older help file";
+    EXPECT_EQ(expected, ModuleFiles(install.folder)) << screen;
+    char patched[80];
+    wsprintfA(patched, "Result: installation patched, %u module file%s copied in.",
+              (unsigned)kitModule.size(), kitModule.size() == 1 ? "" : "s");
+    EXPECT_NE(std::string::npos, screen.find(patched)) << screen;
     EXPECT_EQ("the host suite", ReadWholeFile(PathIn(install.folder, "MAIN.EXE")));
     EXPECT_EQ("[HTMLHeader]\r\n", ReadWholeFile(PathIn(install.folder, testhost::kMarkupIni)));
 
