@@ -26,8 +26,10 @@ BOOL FullPathOf(const char *given, BOOL profileRules, char *fullPath)
         const UINT length = GetWindowsDirectoryA(windows, sizeof windows - 1);
         if (length == 0 || length >= sizeof windows - 1)
             return FALSE;
-        if (windows[length - 1] != '\\')
-            lstrcatA(windows, "\\");
+        if (windows[length - 1] != '\\') {
+            windows[length] = '\\';
+            windows[length + 1] = '\0';
+        }
         if (JoinFolderAndFile(placed, sizeof placed, windows, (size_t)lstrlenA(windows), given))
             return FALSE;
     }
@@ -98,8 +100,11 @@ void MakeIdentity(const char *fullPath, size_t folderLength, char *identity)
         FolderLongPath(folder, identity);
     char name[MAX_PATH];
     LongFileName(fullPath, fullPath + folderLength, name);
-    lstrcatA(identity, "\\");
-    lstrcatA(identity, name);
+    /* The folder's part holds at most MAX_PATH - 1 characters, the name as
+     * many: with the backslash between them they fit the identity. */
+    const int folderPart = lstrlenA(identity);
+    identity[folderPart] = '\\';
+    lstrcpynA(identity + folderPart + 1, name, OUTPUT_IDENTITY_SIZE - folderPart - 1);
     CharUpperBuffA(identity, (DWORD)lstrlenA(identity));
 }
 

@@ -27,12 +27,15 @@ enum {
  * hung (five seconds without reading its messages) fails at once. */
 const UINT kHostAnswerMs = 10000;
 
-/* Sends one message to the list; FALSE (and the failure kept) when the list
- * is gone or does not answer in time, or an earlier message failed. */
+/* Sends one message to the list; FALSE when there is no list, and FALSE
+ * with the failure kept when the list is gone or does not answer in time,
+ * or an earlier message failed. */
 BOOL ListSend(ModuleContext *ctx, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result)
 {
     DWORD_PTR answer = 0;
-    if (SinkFailed())
+    /* In the INI modes there is no list: free text has nowhere to go, and
+     * that is no failure. */
+    if (!ctx->hwndList || SinkFailed())
         return FALSE;
     SetLastError(0);
     const LRESULT sent = SendMessageTimeoutA(ctx->hwndList, message, wParam, lParam,

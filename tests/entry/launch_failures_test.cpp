@@ -202,10 +202,12 @@ TEST_P(LaunchFileFailureTest, TargetStaysAsItWas)
         break;
     }
     }
-    if (exists)
+    if (exists) {
         ASSERT_TRUE(WriteWholeFile(target, earlier));
-    if (c.setup == Setup::DiskFull)
+    }
+    if (c.setup == Setup::DiskFull) {
         ASSERT_TRUE(FillDisk(MountFolder("disk-full\\filler"), 4096));
+    }
     if (c.setup == Setup::HeldOpen || c.setup == Setup::HeldForReading) {
         holder = CreateFileA(target.c_str(), GENERIC_READ,
                              c.setup == Setup::HeldOpen ? 0 : FILE_SHARE_READ, nullptr,
@@ -353,18 +355,27 @@ TEST_F(LaunchFailureTest, HostControlWithASmallTextLimit)
 
 TEST_F(LaunchFailureTest, WholeReportsEndWithZeroAndNoLine)
 {
-    HostList list;
-    std::vector<Launch> launches = {FileLaunch(kHtmlFlags, InFolder("whole.htm")),
-                                    FileLaunch(kIniFlags, InFolder("whole.ini")),
-                                    LaunchWith("W=" + list.HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0")};
-    for (const Launch &launch : launches) {
-        SCOPED_TRACE(launch.tail);
-        Program program(launch);
-        ASSERT_TRUE(program.WaitForExit());
-        EXPECT_EQ(0u, program.exitCode());
-        EXPECT_TRUE(LinesOf(program).empty());
+    /* With drives, and on a machine without a SMART device, where the
+     * explanation has no list to go to in the INI mode. */
+    for (const bool noDevice : {false, true}) {
+        SCOPED_TRACE(noDevice ? "no SMART device" : "three drives");
+        if (noDevice) {
+            ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, "[Machine]\r\nFamily=NT\r\n"));
+        }
+        HostList list;
+        std::vector<Launch> launches = {
+            FileLaunch(kHtmlFlags, InFolder("whole.htm")),
+            FileLaunch(kIniFlags, InFolder("whole.ini")),
+            LaunchWith("W=" + list.HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0")};
+        for (const Launch &launch : launches) {
+            SCOPED_TRACE(launch.tail);
+            Program program(launch);
+            ASSERT_TRUE(program.WaitForExit());
+            EXPECT_EQ(0u, program.exitCode());
+            EXPECT_TRUE(LinesOf(program).empty());
+        }
+        EXPECT_TRUE(SideFiles(dir_.folder).empty());
     }
-    EXPECT_TRUE(SideFiles(dir_.folder).empty());
 }
 
 } // namespace
