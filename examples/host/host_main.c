@@ -201,8 +201,8 @@ static int JudgeExit(RunMode mode, const RunOutcome *run, const char *file, int 
         return HOST_REFRESHED;
     }
     if (run->exitCode == 1) {
-        AppendLine("The report did not reach its sink whole; the module's debug output "
-                   "names the file or window and the cause.");
+        AppendLine("The run failed: the report did not reach its sink whole; the module's "
+                   "debug output names the file or window and the cause.");
         return HOST_FAILED;
     }
     if (run->exitCode != 0) {

@@ -6,9 +6,10 @@
  * attributes each, the largest machine measured, the slower of two
  * measurements: INI results 330 s, host list 151 s, HTML report 108 s. Each
  * is doubled for a slower machine or a slower driver, and the two file
- * modes add the two minutes a run may wait for its turn at the output file
- * (a copy of the module already writing the same file); the sum is rounded
- * up to whole minutes. The own window counts as the host list until its
+ * modes add the 900 s a run may wait for its turn at the output file (copies
+ * of the module already writing the same file; 900 s is the default of the
+ * module's iOutputTurnWait setting, and a host whose module sets another
+ * wait adds that one); the sum is rounded up to whole minutes. The own window counts as the host list until its
  * first report is shown. The self-report query writes nothing and took
  * well under a second: 30 s covers a slow start. */
 #include "module_run.h"
@@ -20,9 +21,9 @@ DWORD RunTimeoutMs(RunMode mode)
 {
     switch (mode) {
     case RUN_INI:
-        return 13UL * MINUTES;              /* 2 x 330 s + 120 s = 780 s */
+        return 26UL * MINUTES;              /* 2 x 330 s + 900 s = 1560 s */
     case RUN_HTML:
-        return 6UL * MINUTES;               /* 2 x 108 s + 120 s = 336 s */
+        return 19UL * MINUTES;              /* 2 x 108 s + 900 s = 1116 s */
     case RUN_LIST:
     case RUN_WINDOW:
         return 6UL * MINUTES;               /* 2 x 151 s = 302 s */

@@ -3,7 +3,8 @@
  * suite's program lies beside its modules, and runs in its command-line
  * form: one mode, its edit control's text into a log file, the outcome as
  * its exit code. Each mode runs on the sample machine and, where the mode
- * tells it, on a machine without a SMART device; the own window runs twice,
+ * tells it, on a machine without a SMART device; a file mode whose file
+ * cannot be written ends in a failure; the own window runs twice,
  * the second host finding the first window. The guide quotes the example
  * host's code: every line of its C blocks must stand in the sources. */
 #include <windows.h>
@@ -22,6 +23,7 @@ namespace {
 
 /* The example host's outcomes (its exit codes). */
 const DWORD kReport = 0;
+const DWORD kFailed = 1;
 const DWORD kNoDevice = 2;
 const DWORD kNotStarted = 4;
 const DWORD kRefreshed = 6;
@@ -134,6 +136,42 @@ TEST_F(ExampleHostTest, HtmlRunLeavesOneFreshDocument)
     EXPECT_EQ(0u, html.find("<!DOCTYPE html>")) << html.substr(0, 80);
     EXPECT_EQ(html.find("</html>"), html.rfind("</html>"));
     EXPECT_NE(std::string::npos, html.find("<h2>Drive 1</h2>"));
+}
+
+/* A file-mode run whose report cannot reach its file: the module ends with
+ * exit code 1, the host says the run failed, and what stood at the target
+ * stays as it was. */
+TEST_F(ExampleHostTest, SaysFailedWhenTheReportCannotReachItsFile)
+{
+    const std::string folder = Out("R.HTM");
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    const std::string readOnly = Out("R.INI");
+    const std::string kept = "[Settings]\r\nkept=1\r\n";
+    ASSERT_TRUE(WriteWholeFile(readOnly, kept));
+    ASSERT_TRUE(SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    const struct {
+        const char *what;
+        std::string arguments;
+    } cases[] = {
+        {"FN names a folder", "/mode html /out " + folder},
+        {"FN is read-only", "/mode ini /out " + readOnly},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string log;
+        const RunResult result = RunHost(c.arguments, kNtSample, &log);
+        ASSERT_TRUE(Finished(result));
+        EXPECT_EQ(kFailed, result.exitCode) << log;
+        EXPECT_NE(std::string::npos, log.find("The module ended with exit code 1")) << log;
+        EXPECT_NE(std::string::npos, log.find("The run failed")) << log;
+    }
+    const DWORD folderAttributes = GetFileAttributesA(folder.c_str());
+    EXPECT_TRUE(folderAttributes != INVALID_FILE_ATTRIBUTES &&
+                (folderAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        << "the folder named by FN is gone";
+    EXPECT_EQ(kept, ReadWholeFile(readOnly));
+    SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 /* What the host refuses before it starts the module. */
