@@ -183,6 +183,8 @@ int main(int argc, char **argv)
         PrintOutcome(outcome, "", g_files.kit.count);
         return outcome;
     }
+    /* The swap ends with the installation unchanged only when a module
+     * file's path does not fit; the other outcomes need no reason. */
     fputs("\nPress any key to quit...\n", stdout);
     return EndWithoutPatch(outcome, "a path of a module file is too long");
 }
