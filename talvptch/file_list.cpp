@@ -8,7 +8,8 @@
 bool ListModuleFiles(const char *folder, ModuleFileList *list, unsigned long *error)
 {
     list->count = 0;
-    list->overflow = false;
+    list->tooMany = false;
+    list->nameTooLong = false;
     *error = ERROR_SUCCESS;
     char pattern[MAX_PATH];
     if (JoinFolderName(pattern, sizeof pattern, folder, "talvid*.*") != 0) {

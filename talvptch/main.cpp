@@ -16,8 +16,11 @@
 
 #include "console.h"
 #include "dir_rules.h"
+#include "earlier_run.h"
 #include "file_swap.h"
 #include "folder_checks.h"
+#include "folder_identity.h"
+#include "leftover_scan.h"
 #include "location.h"
 #include "outcome.h"
 #include "patch_checks.h"
@@ -96,13 +99,13 @@ bool PatchTargetUsable(const char *pszFileName, bool fResult, const char *szShor
         return false;
     }
     const FolderMatch match = IdentifyFolder(szShortFileName, subprg);
-    if (match == FOLDERS_SAME) {
-        *reason = "this program lies in the Brindmoor directory";
+    if (MayPatchFolder(match, reason))
+        return true;
+    if (match == FOLDERS_SAME)
         PrintOwnFolder(pszFileName);
-    } else if (match == FOLDERS_UNRESOLVED) { /* not known to differ: nothing is changed */
+    else
         PrintCannotPatch(pszFileName);
-    }
-    return match == FOLDERS_DIFFERENT;
+    return false;
 }
 
 /* The folder of this program's own file, with its backslash and without a
@@ -121,17 +124,28 @@ void ReadProgramFolder(char *subprg, size_t subprgSize)
     }
 }
 
-/* The end of every run that does not patch: the last line, a key, the
- * outcome's exit code. */
-int EndWithoutPatch(PatchOutcome outcome, const char *reason)
+/* The two file lists of a patch, some 17 KB, and the work files left at
+ * the end, some 27 KB: kept out of the stack. */
+PatchFiles g_files;
+Leftovers g_left;
+
+/* The last line of a run that got as far as the installation folder
+ * installDir (NULL: not as far), naming the work files still there. */
+void PrintLastLine(PatchOutcome outcome, const char *reason, size_t files, const char *installDir)
 {
-    PrintOutcome(outcome, reason, 0);
-    WaitForKey();
-    return outcome;
+    unsigned long error;
+    const bool listed = installDir && ScanLeftovers(installDir, NULL, &g_left, &error);
+    PrintOutcome(outcome, reason, files, installDir, listed ? &g_left : NULL);
 }
 
-/* The two file lists of a patch, some 17 KB: kept out of the stack. */
-PatchFiles g_files;
+/* The end of every run that does not patch: the last line, a key, the
+ * outcome's exit code. */
+int EndWithoutPatch(PatchOutcome outcome, const char *reason, const char *installDir)
+{
+    PrintLastLine(outcome, reason, 0, installDir);
+    WaitForKey();
+    return ExitCodeOf(outcome);
+}
 
 } // namespace
 
@@ -150,7 +164,7 @@ int main(int argc, char **argv)
     const Location location = ChooseLocation(&sysdir);
     if (location.source == LOCATION_NONE) {
         PrintNotInstalled(subprg);
-        return EndWithoutPatch(OUTCOME_UNCHANGED, "Brindmoor for Windows was not found");
+        return EndWithoutPatch(OUTCOME_UNCHANGED, "Brindmoor for Windows was not found", NULL);
     }
 
     char BRMRloc[SYSDIR_TEXT_SIZE];
@@ -174,17 +188,27 @@ int main(int argc, char **argv)
                          FindShortPath(pszFileName, szShortFileName, sizeof szShortFileName);
     const char *reason = "";
     if (!PatchTargetUsable(pszFileName, fResult, szShortFileName, subprg, &reason))
-        return EndWithoutPatch(OUTCOME_UNCHANGED, reason);
+        return EndWithoutPatch(OUTCOME_UNCHANGED, reason, NULL);
+    ClearEarlierProbes(subprg);
+    switch (ClearEarlierRun(szShortFileName, &reason)) {
+    case EARLIER_RUN_CLEAR:
+        break;
+    case EARLIER_RUN_REFUSED:
+        return EndWithoutPatch(OUTCOME_UNCHANGED, reason, szShortFileName);
+    case EARLIER_RUN_LEFT:
+        fputs("\nPress any key to quit...\n", stdout);
+        return EndWithoutPatch(OUTCOME_NOT_CLEARED, "", szShortFileName);
+    }
     if (!CheckPatch(subprg, szShortFileName, &g_files, &reason))
-        return EndWithoutPatch(OUTCOME_UNCHANGED, reason);
+        return EndWithoutPatch(OUTCOME_UNCHANGED, reason, szShortFileName);
 
     const PatchOutcome outcome = SwapModuleFiles(subprg, szShortFileName, &g_files);
     if (outcome == OUTCOME_PATCHED) {
-        PrintOutcome(outcome, "", g_files.kit.count);
-        return outcome;
+        PrintLastLine(outcome, "", g_files.kit.count, szShortFileName);
+        return ExitCodeOf(outcome);
     }
     /* The swap ends with the installation unchanged only when a module
      * file's path does not fit; the other outcomes need no reason. */
     fputs("\nPress any key to quit...\n", stdout);
-    return EndWithoutPatch(outcome, "a path of a module file is too long");
+    return EndWithoutPatch(outcome, "a path of a module file is too long", szShortFileName);
 }

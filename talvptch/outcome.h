@@ -5,16 +5,26 @@
 
 #include <stddef.h>
 
+#include "leftovers.h"
+
 enum PatchOutcome {
     OUTCOME_PATCHED = 0,   /* the new files are in, each checked against the kit */
     OUTCOME_UNCHANGED = 1, /* a check refused before anything changed */
     OUTCOME_RESTORED = 2,  /* a step of the patch failed; the old files were put back */
-    OUTCOME_BROKEN = 3     /* a step failed and the old files could not all be put back */
+    OUTCOME_BROKEN = 3,    /* a step failed and the old files could not all be put back */
+    OUTCOME_NOT_CLEARED    /* what an earlier stopped patch left could not all be cleared up */
 };
+
+/* The exit code of a run that ended so: the outcome's value, and 3 for
+ * OUTCOME_NOT_CLEARED. */
+int ExitCodeOf(PatchOutcome outcome);
 
 /* Prints the last line of a run: "Result: " and what happened; reason
  * (for OUTCOME_UNCHANGED) says why nothing was changed, files (for
- * OUTCOME_PATCHED) how many files were copied in. */
-void PrintOutcome(PatchOutcome outcome, const char *reason, size_t files);
+ * OUTCOME_PATCHED) how many files were copied in. When left (may be NULL)
+ * holds work files found in folder at the end, the line names them:
+ * "; left in <folder>: <names>" before its full stop. */
+void PrintOutcome(PatchOutcome outcome, const char *reason, size_t files, const char *folder,
+                  const Leftovers *left);
 
 #endif
