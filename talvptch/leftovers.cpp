@@ -63,9 +63,15 @@ void AddLeftover(Leftovers *found, const char *entry, bool own)
         found->tooMany = true;
         return;
     }
-    Leftover *item = &found->items[found->count++];
+    size_t place = found->count;
+    while (place > 0 && CompareFileNames(found->items[place - 1].entry, entry) > 0) {
+        found->items[place] = found->items[place - 1];
+        --place;
+    }
+    Leftover *item = &found->items[place];
     memcpy(item->entry, entry, length + 1);
     item->own = own;
+    ++found->count;
 }
 
 Recovery ChooseRecovery(const Leftovers *found, WorkFiles *work, size_t *foreign)

@@ -48,6 +48,7 @@ enum {
     LEFTOVERS_MAX = 3 * MODULE_FILES_MAX + 8
 };
 
+/* In the order of the entries' names (CompareFileNames). */
 struct Leftovers {
     Leftover items[LEFTOVERS_MAX];
     size_t count;

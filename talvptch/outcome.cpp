@@ -7,13 +7,13 @@ namespace {
 
 void PrintLeft(const char *folder, const Leftovers *left)
 {
-    if (!left || (left->count == 0 && !left->tooMany))
+    if (!left || left->count == 0)
         return;
     printf("; left in %s: ", folder);
     for (size_t i = 0; i < left->count; ++i)
         printf("%s%s", i ? ", " : "", left->items[i].entry);
     if (left->tooMany)
-        fputs(left->count ? ", and more" : "more files than can be named", stdout);
+        fputs(", and more", stdout);
 }
 
 } // namespace

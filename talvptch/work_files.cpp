@@ -87,7 +87,9 @@ WorkResult UndoWork(const char *installDir, const WorkFiles *work)
             result.done = false;
         }
     }
-    for (size_t i = 0; i < work->count; ++i) {
+    /* Where an old file is not back, the new copies stay: the next run
+     * then goes on putting the old files back. */
+    for (size_t i = 0; result.whole && i < work->count; ++i) {
         const WorkFile *file = &work->files[i];
         if (!file->hasNew)
             continue;

@@ -25,9 +25,10 @@ struct WorkResult {
 };
 
 /* For each file: the new file at its name removed and the old one put
- * back, or the new file of a mark removed with its mark; then every new
- * copy removed. The new copies go last: while one is there, a later run
- * knows the old files are still to be put back. */
+ * back, or the new file of a mark removed with its mark; then, when all of
+ * that was done, every new copy removed. The new copies go last, and stay
+ * where an old file is not back: while one is there, a later run knows the
+ * old files are still to be put back. */
 WorkResult UndoWork(const char *installDir, const WorkFiles *work);
 
 /* The end of one file of a patch whose new files are all in place: its old

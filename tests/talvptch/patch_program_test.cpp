@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -197,13 +196,14 @@ std::vector<std::string> Snapshot(const std::string &folder)
     return files;
 }
 
-// Removes the files of a folder (not its folders), read-only ones too.
+// Removes the files of a folder, read-only ones too, and its empty folders.
 void RemoveFilesIn(const std::string &folder)
 {
     for (const std::string &name : FolderEntries(folder)) {
         const std::string path = PathIn(folder, name.c_str());
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(path.c_str());
+        if (!DeleteFileA(path.c_str()))
+            RemoveDirectoryA(path.c_str());
     }
 }
 
@@ -291,33 +291,87 @@ protected:
 
     static std::string RunIntoFile(const ProgramFolder &source, const char *tail, DWORD *exitCode)
     {
-        const std::string outputPath = source.folder + "_output.txt";
-        SECURITY_ATTRIBUTES inherit = {sizeof inherit, NULL, TRUE};
-        HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-        HANDLE input = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   &inherit, OPEN_EXISTING, 0, NULL);
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = input;
-        startup.hStdOutput = output;
-        startup.hStdError = output;
-        std::string commandLine = "\"" + source.program + "\" " + tail;
-        PROCESS_INFORMATION info = {};
-        *exitCode = STILL_ACTIVE;
-        if (CreateProcessA(NULL, &commandLine[0], NULL, NULL, TRUE, DETACHED_PROCESS, NULL,
-                           source.folder.c_str(), &startup, &info)) {
-            if (WaitForSingleObject(info.hProcess, 60000) != WAIT_OBJECT_0)
-                TerminateProcess(info.hProcess, 0xDEAD);
-            GetExitCodeProcess(info.hProcess, exitCode);
-            CloseHandle(info.hThread);
-            CloseHandle(info.hProcess);
-        }
-        CloseHandle(output);
-        CloseHandle(input);
-        return WithLineFeeds(ReadWholeFile(outputPath));
+        return RunProgramIntoFile(source.program, source.folder, tail, exitCode);
     }
+
+    // Runs program (in the current folder folder) with the tail, without a
+    // console, its output going into a file beside folder; gives the output.
+    static std::string RunProgramIntoFile(const std::string &program, const std::string &folder,
+                                          const std::string &tail, DWORD *exitCode)
+    {
+        Started started(program, folder, tail);
+        return started.Finish(exitCode);
+    }
+
+    // A program started as RunProgramIntoFile starts it, which the test may
+    // stop before it ends.
+    class Started {
+    public:
+        Started(const std::string &program, const std::string &folder, const std::string &tail)
+            : outputPath_(folder + "_output.txt")
+        {
+            SECURITY_ATTRIBUTES inherit = {sizeof inherit, NULL, TRUE};
+            output_ = CreateFileA(outputPath_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+            input_ = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                 OPEN_EXISTING, 0, NULL);
+            STARTUPINFOA startup = {};
+            startup.cb = sizeof startup;
+            startup.dwFlags = STARTF_USESTDHANDLES;
+            startup.hStdInput = input_;
+            startup.hStdOutput = output_;
+            startup.hStdError = output_;
+            std::string commandLine = "\"" + program + "\" " + tail;
+            if (!CreateProcessA(NULL, &commandLine[0], NULL, NULL, TRUE, DETACHED_PROCESS, NULL,
+                                folder.c_str(), &startup, &info_))
+                info_.hProcess = info_.hThread = NULL;
+        }
+        ~Started()
+        {
+            if (info_.hProcess) {
+                TerminateProcess(info_.hProcess, 0xDEAD);
+                CloseHandle(info_.hThread);
+                CloseHandle(info_.hProcess);
+            }
+            CloseHandle(output_);
+            CloseHandle(input_);
+        }
+        Started(const Started &) = delete;
+        Started &operator=(const Started &) = delete;
+
+        bool Running() const
+        {
+            return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+        }
+        void Kill() const
+        {
+            if (info_.hProcess && TerminateProcess(info_.hProcess, 0xDEAD))
+                WaitForSingleObject(info_.hProcess, 60000);
+        }
+        // Waits for the end (killing the program after 60 s); gives the
+        // output.
+        std::string Finish(DWORD *exitCode)
+        {
+            *exitCode = STILL_ACTIVE;
+            if (info_.hProcess) {
+                if (WaitForSingleObject(info_.hProcess, 60000) != WAIT_OBJECT_0)
+                    TerminateProcess(info_.hProcess, 0xDEAD);
+                GetExitCodeProcess(info_.hProcess, exitCode);
+                CloseHandle(info_.hThread);
+                CloseHandle(info_.hProcess);
+                info_.hProcess = info_.hThread = NULL;
+            }
+            CloseHandle(output_);
+            output_ = INVALID_HANDLE_VALUE;
+            return WithLineFeeds(ReadWholeFile(outputPath_));
+        }
+
+    private:
+        std::string outputPath_;
+        HANDLE output_ = INVALID_HANDLE_VALUE;
+        HANDLE input_ = INVALID_HANDLE_VALUE;
+        PROCESS_INFORMATION info_ = {};
+    };
 
     ProgramFolder source_;
 };
@@ -415,22 +469,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A real patch ----
 
-// The names the program sets the old files aside under are of the system's
-// choosing: TVP, hexadecimal digits, .TMP in any case. They stand as TVP#.TMP.
-std::string WithAsideNamesMasked(const std::string &text)
-{
-    return std::regex_replace(text, std::regex("TVP[0-9A-Fa-f]+\\.(tmp|TMP)"), "TVP#.TMP");
-}
-
 // Bytes that differ along the file, longer than the program's comparison
 // steps, so a copy cut short or shifted anywhere shows.
-std::string NewModuleBytes()
+std::string NewModuleBytes(size_t size = 100000)
 {
-    std::string bytes(100000, '\0');
-    for (size_t i = 0; i < bytes.size(); ++i)
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
         bytes[i] = (char)((i * 7919u) >> 5);
     return bytes;
 }
+
+// The lines of a patch of the kit TALVIDRA.EXE and talvidra.hlp from the
+// folder p (with its backslash) into the installation s (its short form,
+// with its backslash), which holds an old TALVIDRA.EXE and no help file.
+std::string PatchLines(const std::string &p, const std::string &s)
+{
+    return "Copying " + p + "TALVIDRA.EXE to " + s + "~TVPN.TALVIDRA.EXE\n"
+           "Checked " + s + "~TVPN.TALVIDRA.EXE: the same as " + p + "TALVIDRA.EXE\n"
+           "Copying " + p + "talvidra.hlp to " + s + "~TVPN.talvidra.hlp\n"
+           "Checked " + s + "~TVPN.talvidra.hlp: the same as " + p + "talvidra.hlp\n"
+           "Setting aside " + s + "TALVIDRA.EXE as " + s + "~TVPO.TALVIDRA.EXE\n"
+           "Putting " + s + "~TVPN.TALVIDRA.EXE in place as " + s + "TALVIDRA.EXE\n"
+           "Marking " + s + "talvidra.hlp as new with " + s + "~TVPM.talvidra.hlp\n"
+           "Putting " + s + "~TVPN.talvidra.hlp in place as " + s + "talvidra.hlp\n"
+           "Removing " + s + "~TVPO.TALVIDRA.EXE\n"
+           "Removing " + s + "~TVPM.talvidra.hlp\n";
+}
+
+const char kPatchedLine[] = "Result: installation patched, 2 module files copied in.\n";
 
 TEST_F(PatchProgram, ReplacesTheModuleFilesKeepsTheOthersAndSaysSo)
 {
@@ -447,28 +513,20 @@ TEST_F(PatchProgram, ReplacesTheModuleFilesKeepsTheOthersAndSaysSo)
     const std::string output = RunIntoFile("", &exitCode);
     EXPECT_EQ(0u, exitCode);
 
-    // The user's TALVIDRA.INI, which the kit does not bring, is kept.
+    // The user's TALVIDRA.INI, which the kit does not bring, is kept; no
+    // file the patch worked with is left.
     const std::vector<std::string> expected = {
         "BRMRW32H.INI=mark-up", "MAIN.EXE=host suite", "TALVIDRA.EXE=" + NewModuleBytes(),
         "TALVIDRA.INI=old settings", "notalvid.txt=not a module file", "talvidra.hlp=new help"};
     EXPECT_EQ(expected, Snapshot(install));
     EXPECT_EQ(sourceBefore, Snapshot(source_.folder));
 
-    const std::string p = SourceFolder();
+    // The kit's files in the order of their names, whatever the system's.
     const std::string s = shortDir + "\\";
-    const std::string copyExe = "Copying " + p + "TALVIDRA.EXE to " + s + "TALVIDRA.EXE\n"
-                                "Checked " + s + "TALVIDRA.EXE: the same as " + p + "TALVIDRA.EXE\n";
-    const std::string copyHelp = "Copying " + p + "talvidra.hlp to " + s + "talvidra.hlp\n"
-                                 "Checked " + s + "talvidra.hlp: the same as " + p + "talvidra.hlp\n";
-    const std::string head = "\n" + LocationText(true, value, install) +
-                             "Keeping " + s + "TALVIDRA.INI: this patch brings no file of that name\n"
-                             "Setting aside " + s + "TALVIDRA.EXE as " + s + "TVP#.TMP\n";
-    const std::string tail = "Removing " + s + "TVP#.TMP\n"
-                             "Result: installation patched, 2 module files copied in.\n";
-    // The kit's files are copied in the order the system lists them.
-    const std::string masked = WithAsideNamesMasked(output);
-    EXPECT_TRUE(masked == head + copyExe + copyHelp + tail || masked == head + copyHelp + copyExe + tail)
-        << output;
+    EXPECT_EQ("\n" + LocationText(true, value, install) + "Keeping " + s +
+                  "TALVIDRA.INI: this patch brings no file of that name\n" +
+                  PatchLines(SourceFolder(), s) + kPatchedLine,
+              output);
 }
 
 TEST_F(PatchProgram, UninstallValueNamesTheInstallation)
@@ -486,7 +544,7 @@ TEST_F(PatchProgram, UninstallValueNamesTheInstallation)
     const std::string screen = ReadConsoleScreen();
     const std::string head = LocationText(false, value, install);
     EXPECT_EQ(head, screen.substr(0, head.size()));
-    const std::string last = "Result: installation patched, 2 module files copied in.\n";
+    const std::string last = kPatchedLine;
     ASSERT_GE(screen.size(), last.size());
     EXPECT_EQ(last, screen.substr(screen.size() - last.size())) << screen;
 }
@@ -499,26 +557,35 @@ std::string Places()
     return PathIn(TEST_WORK_DIR, "talvptch_places");
 }
 
+// text with every "%S" replaced by s.
+std::string Filled(const std::string &text, const std::string &s)
+{
+    std::string filled;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "%S") == 0) {
+            filled += s;
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
 
-enum class Fault {
-    SourcesMissing,   // the kit's folder holds none of the module's files
-    ModuleMissing,    // the kit lacks TALVIDRA.EXE, but brings the others
-    HeldOpen,         // an installed module file is held open without sharing
-    ReadOnlyFolder,   // the installation lies on a disk mounted read-only
-    NoRoom,           // too few bytes free for the new files beside the old
-    DiskFullInCopy    // room by the byte count, but the disk's entries run out
-};
+// Names of the files a patch works with in a folder, which no run may
+// leave.
+std::vector<std::string> WorkFilesIn(const std::string &folder)
+{
+    std::vector<std::string> names;
+    for (const std::string &name : FolderEntries(folder)) {
+        if (name.compare(0, 4, "~TVP") == 0)
+            names.push_back(name);
+    }
+    return names;
+}
 
-struct FaultCase {
-    const char *name;
-    Fault fault;
-    DWORD exitCode;
-    const char *lastLine;
-};
-
-void PrintTo(const FaultCase &c, std::ostream *out) { *out << c.name; }
-
-class PatchFault : public PatchProgram, public testing::WithParamInterface<FaultCase> {
+// A patch on the fixture's disks: the installation's disk made full.
+class PatchOnDisk : public PatchProgram {
 protected:
     void TearDown() override
     {
@@ -531,35 +598,19 @@ protected:
         PatchProgram::TearDown();
     }
 
-    // The installation of the case: on one of the fixture's disks, or beside
-    // the kit. Empty, with the test skipped, where the disk was not mounted.
-    std::string InstallationFor(Fault fault)
-    {
-        if (fault == Fault::ReadOnlyFolder || fault == Fault::NoRoom || fault == Fault::DiskFullInCopy) {
-            const std::string disk = PathIn(Places(), fault == Fault::ReadOnlyFolder ? "readonly" : "full");
-            if (!testhost::FileExists(PathIn(disk, "MOUNTED")))
-                return std::string();
-            const std::string install = PathIn(disk, "inst");
-            if (fault != Fault::ReadOnlyFolder)
-                PrepareInstallation(install);
-            return install;
-        }
-        const std::string install = source_.folder + "_install";
-        PrepareInstallation(install);
-        return install;
-    }
-
-    // Leaves the disk of folder with fewer free bytes than the kit's two
-    // files take, in a file of its own.
-    void TakeTheRoom(const std::string &disk)
+    // Leaves the disk with exactly leave bytes free to this user, taking
+    // the rest in a file of its own.
+    void TakeTheRoom(const std::string &disk, unsigned long long leave)
     {
         filler_ = PathIn(disk, "filler");
         ASSERT_TRUE(testhost::MakeFolder(filler_));
         ULARGE_INTEGER available, total, totalFree;
         ASSERT_TRUE(GetDiskFreeSpaceExA((disk + "\\").c_str(), &available, &total, &totalFree));
-        ASSERT_GT(available.QuadPart, 8192u);
+        ASSERT_GT(available.QuadPart, leave + 4096);
         ASSERT_TRUE(testhost::WriteInto(filler_, "bytes",
-                                        std::string((size_t)(available.QuadPart - 4096), 'f')));
+                                        std::string((size_t)(available.QuadPart - leave), 'f')));
+        ASSERT_TRUE(GetDiskFreeSpaceExA((disk + "\\").c_str(), &available, &total, &totalFree));
+        ASSERT_EQ(leave, available.QuadPart) << "the filler did not leave the room asked for";
     }
 
     // Takes every file entry of the disk but one: the free-space check sees
@@ -587,6 +638,78 @@ protected:
     std::string filler_;
 };
 
+enum class Fault {
+    SourcesMissing,     // the kit's folder holds none of the module's files
+    ModuleMissing,      // the kit lacks TALVIDRA.EXE, but brings the others
+    HeldOpen,           // an installed module file is held open without sharing
+    ReadOnlyFile,       // an installed module file the kit replaces is read-only
+    ReadOnlyFolder,     // the installation lies on a disk mounted read-only
+    NoRoom,             // one cluster too few free for the new files beside the old
+    DiskFullInCopy,     // room by the byte count, but the disk's entries run out
+    KitCaseTwins,       // the kit holds TALVIDRA.EXE and talvidra.exe
+    InstalledCaseTwins, // so does the installation
+    FolderLikeKitFile,  // the installation holds a folder talvidra.hlp
+    KitOf33Files,       // one module file more than a patch handles, in the kit
+    InstallationOf33,   // the same in the installation
+    LinkAsOldFile,      // a hard link ~TVPO.TALVIDRA.EXE to a file elsewhere
+    FolderAsNewCopy,    // a folder ~TVPN.TALVIDRA.EXE
+    ProbeNameWithBytes  // a file ~TVPP000.TMP that holds bytes
+};
+
+struct FaultCase {
+    const char *name;
+    Fault fault;
+    DWORD exitCode;
+    const char *lastLine; // %S: the installation's short form
+};
+
+void PrintTo(const FaultCase &c, std::ostream *out) { *out << c.name; }
+
+class PatchFault : public PatchOnDisk, public testing::WithParamInterface<FaultCase> {
+protected:
+    // The installation of the case: on one of the fixture's disks or in one
+    // of its folders, or beside the kit. Empty, with the test skipped, where
+    // the disk was not mounted.
+    std::string InstallationFor(Fault fault)
+    {
+        if (fault == Fault::ReadOnlyFolder || fault == Fault::NoRoom || fault == Fault::DiskFullInCopy) {
+            const std::string disk = PathIn(Places(), fault == Fault::ReadOnlyFolder ? "readonly" : "full");
+            if (!testhost::FileExists(PathIn(disk, "MOUNTED")))
+                return std::string();
+            const std::string install = PathIn(disk, "inst");
+            if (fault != Fault::ReadOnlyFolder)
+                PrepareInstallation(install);
+            return install;
+        }
+        if (fault == Fault::InstalledCaseTwins)
+            return PathIn(Places(), "twininst");
+        const std::string install = source_.folder + "_install";
+        PrepareInstallation(install);
+        return install;
+    }
+
+    // The kit of the case: the test's, or the fixture's kit of case twins
+    // with the program copied in.
+    ProgramFolder KitFor(Fault fault)
+    {
+        if (fault != Fault::KitCaseTwins)
+            return source_;
+        ProgramFolder twins = {PathIn(Places(), "twinkit"), ""};
+        twins.program = PathIn(twins.folder, "TALVPTCH.EXE");
+        EXPECT_TRUE(testhost::CopyInto(twins.folder, TALVPTCH_EXE, "TALVPTCH.EXE"));
+        return twins;
+    }
+
+    // One module file more than a patch handles, beside the two there.
+    static void AddModuleFiles(const std::string &folder)
+    {
+        for (int i = 0; i < 31; ++i) {
+            const std::string name = "talvid" + std::to_string(i) + ".dat";
+            ASSERT_TRUE(testhost::WriteInto(folder, name.c_str(), "more"));
+        }
+    }
+};
+
 TEST_P(PatchFault, TheOldFilesStayWholeAndTheLastLineSaysWhy)
 {
     const FaultCase &c = GetParam();
@@ -595,6 +718,10 @@ TEST_P(PatchFault, TheOldFilesStayWholeAndTheLastLineSaysWhy)
         return;
     if (install.empty())
         GTEST_SKIP() << "the test disk was not mounted (patch_places.sh needs tmpfs mounts)";
+    const ProgramFolder kit = KitFor(c.fault);
+    const std::string elsewhere = source_.folder + "_elsewhere";
+    ASSERT_TRUE(testhost::MakeFolder(elsewhere));
+    RemoveFilesIn(elsewhere);
     switch (c.fault) {
     case Fault::SourcesMissing:
         ASSERT_TRUE(DeleteFileA(PathIn(source_.folder, "TALVIDRA.EXE").c_str()));
@@ -608,28 +735,65 @@ TEST_P(PatchFault, TheOldFilesStayWholeAndTheLastLineSaysWhy)
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
         ASSERT_NE(INVALID_HANDLE_VALUE, held_);
         break;
+    case Fault::ReadOnlyFile:
+        ASSERT_TRUE(SetFileAttributesA(PathIn(install, "TALVIDRA.EXE").c_str(),
+                                       FILE_ATTRIBUTE_READONLY));
+        break;
     case Fault::ReadOnlyFolder:
+    case Fault::KitCaseTwins:
+    case Fault::InstalledCaseTwins:
         break;
     case Fault::NoRoom:
-        TakeTheRoom(PathIn(Places(), "full"));
+        TakeTheRoom(PathIn(Places(), "full"), 4096);
         break;
     case Fault::DiskFullInCopy:
         TakeTheEntries(PathIn(Places(), "full"));
+        break;
+    case Fault::FolderLikeKitFile:
+        ASSERT_TRUE(testhost::MakeFolder(PathIn(install, "talvidra.hlp")));
+        break;
+    case Fault::KitOf33Files:
+        AddModuleFiles(source_.folder);
+        break;
+    case Fault::InstallationOf33:
+        AddModuleFiles(install);
+        break;
+    case Fault::LinkAsOldFile:
+        ASSERT_TRUE(testhost::WriteInto(elsewhere, "other.dat", "a file elsewhere"));
+        ASSERT_TRUE(CreateHardLinkA(PathIn(install, "~TVPO.TALVIDRA.EXE").c_str(),
+                                    PathIn(elsewhere, "other.dat").c_str(), NULL));
+        break;
+    case Fault::FolderAsNewCopy:
+        ASSERT_TRUE(testhost::MakeFolder(PathIn(install, "~TVPN.TALVIDRA.EXE")));
+        break;
+    case Fault::ProbeNameWithBytes:
+        ASSERT_TRUE(testhost::WriteInto(install, "~TVPP000.TMP", "the user's bytes"));
         break;
     }
     if (HasFatalFailure())
         return;
     const std::vector<std::string> installBefore = Snapshot(install);
-    const std::vector<std::string> sourceBefore = Snapshot(source_.folder);
+    const std::vector<std::string> kitBefore = Snapshot(kit.folder);
+    const std::vector<std::string> elsewhereBefore = Snapshot(elsewhere);
     ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
 
     DWORD exitCode = 0;
-    const std::string output = RunIntoFile("", &exitCode);
+    const std::string output = RunIntoFile(kit, "", &exitCode);
     EXPECT_EQ(c.exitCode, exitCode) << output;
     EXPECT_EQ(installBefore, Snapshot(install)) << output;
-    EXPECT_EQ(sourceBefore, Snapshot(source_.folder)) << output;
+    EXPECT_EQ(kitBefore, Snapshot(kit.folder)) << output;
+    EXPECT_EQ(elsewhereBefore, Snapshot(elsewhere)) << output;
     const size_t lastStart = output.rfind('\n', output.size() >= 2 ? output.size() - 2 : 0);
-    EXPECT_EQ(c.lastLine, output.substr(lastStart == std::string::npos ? 0 : lastStart + 1)) << output;
+    EXPECT_EQ(Filled(c.lastLine, ShortPath(install)),
+              output.substr(lastStart == std::string::npos ? 0 : lastStart + 1))
+        << output;
+    if (c.fault == Fault::ReadOnlyFile) {
+        EXPECT_NE(0u, GetFileAttributesA(PathIn(install, "TALVIDRA.EXE").c_str()) &
+                          FILE_ATTRIBUTE_READONLY);
+        SetFileAttributesA(PathIn(install, "TALVIDRA.EXE").c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    if (c.fault == Fault::KitCaseTwins)
+        DeleteFileA(kit.program.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -641,6 +805,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Result: installation left unchanged: the new module files are missing.\n"},
         FaultCase{"HeldOpen", Fault::HeldOpen, 1,
                   "Result: installation left unchanged: a module file is in use.\n"},
+        FaultCase{"ReadOnlyInstalledFile", Fault::ReadOnlyFile, 1,
+                  "Result: installation left unchanged: a module file is read-only.\n"},
         FaultCase{"ReadOnlyFolder", Fault::ReadOnlyFolder, 1,
                   "Result: installation left unchanged: the Brindmoor directory cannot be written "
                   "to.\n"},
@@ -648,8 +814,113 @@ INSTANTIATE_TEST_SUITE_P(
                   "Result: installation left unchanged: not enough room.\n"},
         FaultCase{"DiskFullDuringTheCopy", Fault::DiskFullInCopy, 2,
                   "Result: the patch failed and the old files were put back: installation "
-                  "unchanged.\n"}),
+                  "unchanged.\n"},
+        FaultCase{"KitFilesDifferOnlyInCase", Fault::KitCaseTwins, 1,
+                  "Result: installation left unchanged: two new module files differ only in "
+                  "letter case.\n"},
+        FaultCase{"InstalledFilesDifferOnlyInCase", Fault::InstalledCaseTwins, 1,
+                  "Result: installation left unchanged: two module files in the Brindmoor "
+                  "directory differ only in letter case.\n"},
+        FaultCase{"FolderNamedLikeAKitFile", Fault::FolderLikeKitFile, 1,
+                  "Result: installation left unchanged: a folder has the name of a new module "
+                  "file.\n"},
+        FaultCase{"KitOf33Files", Fault::KitOf33Files, 1,
+                  "Result: installation left unchanged: the kit holds more than 32 module "
+                  "files.\n"},
+        FaultCase{"InstallationOf33Files", Fault::InstallationOf33, 1,
+                  "Result: installation left unchanged: the Brindmoor directory holds more than "
+                  "32 module files.\n"},
+        FaultCase{"HardLinkNamedLikeAnOldFile", Fault::LinkAsOldFile, 1,
+                  "Result: installation left unchanged: a file there has a name this program "
+                  "works with; left in %S: ~TVPO.TALVIDRA.EXE.\n"},
+        FaultCase{"FolderNamedLikeANewCopy", Fault::FolderAsNewCopy, 1,
+                  "Result: installation left unchanged: a file there has a name this program "
+                  "works with; left in %S: ~TVPN.TALVIDRA.EXE.\n"},
+        FaultCase{"ProbeNameWithBytes", Fault::ProbeNameWithBytes, 1,
+                  "Result: installation left unchanged: a file there has a name this program "
+                  "works with; left in %S: ~TVPP000.TMP.\n"}),
     [](const testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
+
+// The messages of the checks that name the cause, byte for byte.
+TEST_F(PatchProgram, MessagesOfTheChecksNameTheirCause)
+{
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
+    const std::string p = SourceFolder();
+    const std::string s = ShortPath(install) + "\\";
+    const std::string head = "\n" + LocationText(true, PathIn(install, "MAIN.EXE"), install);
+    DWORD exitCode = 0;
+
+    ASSERT_TRUE(SetFileAttributesA(PathIn(install, "TALVIDRA.EXE").c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(head + "\n-= ERROR =-\nThe module file " + s +
+                  "TALVIDRA.EXE cannot be replaced: it is read-only.\n"
+                  "Nothing was changed. Please clear its read-only attribute, and run this program\n"
+                  "again.\n\n" + kPrompt + Unchanged("a module file is read-only"),
+              RunIntoFile("", &exitCode));
+    ASSERT_TRUE(SetFileAttributesA(PathIn(install, "TALVIDRA.EXE").c_str(), FILE_ATTRIBUTE_NORMAL));
+
+    ASSERT_TRUE(testhost::MakeFolder(PathIn(install, "talvidra.hlp")));
+    EXPECT_EQ(head + "\n-= ERROR =-\nThe new module file " + p + "talvidra.hlp cannot be copied in:\n" +
+                  s + "talvidra.hlp is a folder.\n"
+                  "Nothing was changed. Please rename or remove it, and run this program again.\n\n" +
+                  kPrompt + Unchanged("a folder has the name of a new module file"),
+              RunIntoFile("", &exitCode));
+    ASSERT_TRUE(RemoveDirectoryA(PathIn(install, "talvidra.hlp").c_str()));
+
+    for (int i = 0; i < 31; ++i)
+        ASSERT_TRUE(testhost::WriteInto(source_.folder, ("talvid" + std::to_string(i)).c_str(), ""));
+    EXPECT_EQ(head + "\n-= ERROR =-\n" + p + " holds more than 32 module files, the most one patch "
+                  "handles.\nNothing was changed.\n\n" + kPrompt +
+                  Unchanged("the kit holds more than 32 module files"),
+              RunIntoFile("", &exitCode));
+    RemoveFilesIn(source_.folder);
+    ASSERT_TRUE(testhost::CopyInto(source_.folder, TALVPTCH_EXE, "TALVPTCH.EXE"));
+    ASSERT_TRUE(testhost::WriteInto(source_.folder, "TALVIDRA.EXE", "new module"));
+
+    ASSERT_TRUE(testhost::MakeFolder(PathIn(install, "~TVPN.TALVIDRA.EXE")));
+    EXPECT_EQ(head + "\n-= ERROR =-\nThe Brindmoor directory " + ShortPath(install) +
+                  " holds ~TVPN.TALVIDRA.EXE, named like a file\nthis program works with, but not "
+                  "one it made (a folder, a link, or a file of\nanother owner).\n"
+                  "Nothing was changed. Please remove it, and run this program again.\n\n" +
+                  kPrompt +
+                  "Result: installation left unchanged: a file there has a name this program works "
+                  "with; left in " + ShortPath(install) + ": ~TVPN.TALVIDRA.EXE.\n",
+              RunIntoFile("", &exitCode));
+    EXPECT_EQ(1u, exitCode);
+}
+
+// A disk whose free space is exactly the room the kit's files take, each
+// rounded up to whole clusters, is not refused: the patch fits.
+TEST_F(PatchOnDisk, ADiskWithExactlyTheRoomTheKitNeedsIsPatched)
+{
+    const std::string disk = PathIn(Places(), "full");
+    if (!testhost::FileExists(PathIn(disk, "MOUNTED")))
+        GTEST_SKIP() << "the test disk was not mounted (patch_places.sh needs tmpfs mounts)";
+    const std::string install = PathIn(disk, "inst");
+    PrepareInstallation(install);
+    // The cluster the program counts: the one of the drive's root.
+    DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, clusters = 0;
+    ASSERT_TRUE(GetDiskFreeSpaceA(install.substr(0, 3).c_str(), &sectorsPerCluster, &bytesPerSector,
+                                  &freeClusters, &clusters));
+    const unsigned long long cluster = (unsigned long long)sectorsPerCluster * bytesPerSector;
+    ASSERT_GT(cluster, 10u);
+    // "new module" and "new help": one cluster each.
+    TakeTheRoom(disk, 2 * cluster);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
+
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    EXPECT_EQ(0u, exitCode) << output;
+    EXPECT_EQ("new module", ReadWholeFile(PathIn(install, "TALVIDRA.EXE")));
+    EXPECT_EQ("new help", ReadWholeFile(PathIn(install, "talvidra.hlp")));
+    EXPECT_EQ(std::vector<std::string>(), WorkFilesIn(install));
+    const std::string last = kPatchedLine;
+    ASSERT_GE(output.size(), last.size());
+    EXPECT_EQ(last, output.substr(output.size() - last.size())) << output;
+}
 
 // ---- A percent sign in a path: no command runs ----
 
