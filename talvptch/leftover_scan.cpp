@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "dir_rules.h"
+#include "folder_entries.h"
 
 namespace {
 
@@ -42,6 +43,21 @@ bool IsOwn(const char *folder, const WIN32_FIND_DATAA *fd, WorkRole role,
     return IsOwnWorkFile(&facts, role, probeOwner->known);
 }
 
+struct Scan {
+    const char *folder;
+    const FileOwner *probeOwner;
+    Leftovers *found;
+};
+
+void AddIfWorkName(const WIN32_FIND_DATAA *fd, void *context)
+{
+    const Scan *scan = (const Scan *)context;
+    WorkRole role;
+    const char *moduleName;
+    if (ParseWorkName(fd->cFileName, &role, &moduleName))
+        AddLeftover(scan->found, fd->cFileName, IsOwn(scan->folder, fd, role, scan->probeOwner));
+}
+
 } // namespace
 
 bool ScanLeftovers(const char *folder, const FileOwner *probeOwner, Leftovers *found,
@@ -49,27 +65,6 @@ bool ScanLeftovers(const char *folder, const FileOwner *probeOwner, Leftovers *f
 {
     found->count = 0;
     found->tooMany = false;
-    *error = ERROR_SUCCESS;
-    char pattern[MAX_PATH];
-    if (JoinFolderName(pattern, sizeof pattern, folder, "~TVP*") != 0) {
-        *error = ERROR_FILENAME_EXCED_RANGE;
-        return false;
-    }
-    WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA(pattern, &fd);
-    if (hFind == INVALID_HANDLE_VALUE) {
-        const DWORD status = GetLastError();
-        if (status == ERROR_FILE_NOT_FOUND || status == ERROR_NO_MORE_FILES)
-            return true;
-        *error = status;
-        return false;
-    }
-    do {
-        WorkRole role;
-        const char *moduleName;
-        if (ParseWorkName(fd.cFileName, &role, &moduleName))
-            AddLeftover(found, fd.cFileName, IsOwn(folder, &fd, role, probeOwner));
-    } while (FindNextFileA(hFind, &fd));
-    FindClose(hFind);
-    return true;
+    Scan scan = {folder, probeOwner, found};
+    return VisitEntries(folder, "~TVP*", AddIfWorkName, &scan, error);
 }

@@ -4,6 +4,7 @@
 # used by
 # talvptch/CMakeLists.txt and the native sanitizer build alike.
 set(TALVPTCH_PLAIN_UNITS
+  ${CMAKE_CURRENT_LIST_DIR}/check_messages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dir_rules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/folder_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/folder_identity.cpp

@@ -922,6 +922,308 @@ TEST_F(PatchOnDisk, ADiskWithExactlyTheRoomTheKitNeedsIsPatched)
     EXPECT_EQ(last, output.substr(output.size() - last.size())) << output;
 }
 
+// ---- A patch stopped at any moment: a later run clears up ----
+
+const char kUndoLine[] =
+    "An earlier patch was stopped before its new files were all in place: putting the old files "
+    "back.\n";
+const char kFinishLine[] = "An earlier run of this program was stopped: removing the files it left.\n";
+
+// The installation as PrepareInstallation leaves it, and as the kit of
+// PreparePatch patches it.
+const std::vector<std::string> kOldSet = {"BRMRW32H.INI=mark-up", "MAIN.EXE=host suite",
+                                          "TALVIDRA.EXE=old module", "TALVIDRA.INI=old settings",
+                                          "notalvid.txt=not a module file"};
+const std::vector<std::string> kNewSet = {"BRMRW32H.INI=mark-up", "MAIN.EXE=host suite",
+                                          "TALVIDRA.EXE=new module", "TALVIDRA.INI=old settings",
+                                          "notalvid.txt=not a module file", "talvidra.hlp=new help"};
+
+class StoppedPatch : public PatchProgram {
+protected:
+    // Runs the patch of the kit into install and stops it after steps of
+    // its steps, as a kill does (tests/talvptch/patch_stopper.cpp); gives
+    // the stopper's exit code.
+    DWORD StopPatchAfter(const std::string &install, int steps)
+    {
+        // A backslash doubled before the closing quote stands for one.
+        const std::string tail = "\"" + SourceFolder() + "\\\" \"" + install + "\" " +
+                                 std::to_string(steps);
+        DWORD exitCode = 0;
+        RunProgramIntoFile(PATCH_STOPPER_EXE, source_.folder, tail, &exitCode);
+        return exitCode;
+    }
+
+    // The kit without its module files: the run after the stopped one
+    // clears up, then refuses.
+    void EmptyTheKit()
+    {
+        ASSERT_TRUE(DeleteFileA(PathIn(source_.folder, "TALVIDRA.EXE").c_str()));
+        ASSERT_TRUE(DeleteFileA(PathIn(source_.folder, "talvidra.hlp").c_str()));
+    }
+
+    // What the run after prints from the location lines on, up to its
+    // refusal for the empty kit.
+    std::string ClearingUpAndRefusal(const std::string &install, const std::string &lines)
+    {
+        return "\n" + LocationText(true, PathIn(install, "MAIN.EXE"), install) + lines +
+               "\n-= ERROR =-\nThe new module file " + SourceFolder() +
+               "TALVIDRA.EXE cannot be read: not found (error 2).\n"
+               "Nothing was changed. Please run this program from the folder that holds\n"
+               "all the new module files.\n\n" + kPrompt +
+               Unchanged("the new module files are missing");
+    }
+};
+
+enum class SetAfter { Old, New, Between };
+
+struct StopCase {
+    const char *name;
+    int steps;                   // of 10: copy and check each file, set aside (or mark) and
+                                 // put in place each, remove each old file or mark
+    SetAfter afterStop;          // the installation as the stop left it
+    const char *lines;           // the next run's lines of clearing up; %S: the short form
+    SetAfter afterNextRun;
+};
+
+void PrintTo(const StopCase &c, std::ostream *out) { *out << c.name; }
+
+class StoppedAt : public StoppedPatch, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(StoppedAt, TheNextRunLeavesAWholeSetAndNoFileOfTheStoppedOne)
+{
+    const StopCase &c = GetParam();
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
+    const std::string s = ShortPath(install) + "\\";
+
+    EXPECT_EQ(c.steps < 10 ? 99u : 0u, StopPatchAfter(ShortPath(install), c.steps));
+    if (c.afterStop != SetAfter::Between) {
+        std::vector<std::string> modules;
+        for (const std::string &file : Snapshot(install)) {
+            if (file.compare(0, 4, "~TVP") != 0)
+                modules.push_back(file);
+        }
+        EXPECT_EQ(c.afterStop == SetAfter::Old ? kOldSet : kNewSet, modules);
+    }
+
+    EmptyTheKit();
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    EXPECT_EQ(1u, exitCode);
+    EXPECT_EQ(ClearingUpAndRefusal(install, Filled(c.lines, s)), output);
+    EXPECT_EQ(c.afterNextRun == SetAfter::Old ? kOldSet : kNewSet, Snapshot(install));
+}
+
+#define UNDO "An earlier patch was stopped before its new files were all in place: putting the " \
+             "old files back.\n"
+#define FINISH "An earlier run of this program was stopped: removing the files it left.\n"
+#define PUT_BACK "Removing %STALVIDRA.EXE\nPutting back %S~TVPO.TALVIDRA.EXE as %STALVIDRA.EXE\n"
+
+INSTANTIATE_TEST_SUITE_P(
+    Patch, StoppedAt,
+    testing::Values(
+        StopCase{"BeforeAnything", 0, SetAfter::Old, "", SetAfter::Old},
+        StopCase{"ModuleCopied", 1, SetAfter::Old, UNDO "Removing %S~TVPN.TALVIDRA.EXE\n",
+                 SetAfter::Old},
+        StopCase{"ModuleChecked", 2, SetAfter::Old, UNDO "Removing %S~TVPN.TALVIDRA.EXE\n",
+                 SetAfter::Old},
+        StopCase{"HelpCopied", 3, SetAfter::Old,
+                 UNDO "Removing %S~TVPN.TALVIDRA.EXE\nRemoving %S~TVPN.talvidra.hlp\n",
+                 SetAfter::Old},
+        StopCase{"EveryCopyChecked", 4, SetAfter::Old,
+                 UNDO "Removing %S~TVPN.TALVIDRA.EXE\nRemoving %S~TVPN.talvidra.hlp\n",
+                 SetAfter::Old},
+        StopCase{"OldModuleSetAside", 5, SetAfter::Between,
+                 UNDO "Putting back %S~TVPO.TALVIDRA.EXE as %STALVIDRA.EXE\n"
+                      "Removing %S~TVPN.TALVIDRA.EXE\nRemoving %S~TVPN.talvidra.hlp\n",
+                 SetAfter::Old},
+        StopCase{"NewModuleInPlace", 6, SetAfter::Between,
+                 UNDO PUT_BACK "Removing %S~TVPN.talvidra.hlp\n", SetAfter::Old},
+        StopCase{"HelpMarkedAsNew", 7, SetAfter::Between,
+                 UNDO PUT_BACK "Removing %S~TVPM.talvidra.hlp\nRemoving %S~TVPN.talvidra.hlp\n",
+                 SetAfter::Old},
+        StopCase{"EveryNewFileInPlace", 8, SetAfter::New,
+                 FINISH "Removing %S~TVPO.TALVIDRA.EXE\nRemoving %S~TVPM.talvidra.hlp\n",
+                 SetAfter::New},
+        StopCase{"OldModuleRemoved", 9, SetAfter::New, FINISH "Removing %S~TVPM.talvidra.hlp\n",
+                 SetAfter::New},
+        StopCase{"Done", 10, SetAfter::New, "", SetAfter::New}),
+    [](const testing::TestParamInfo<StopCase> &info) { return std::string(info.param.name); });
+
+#undef UNDO
+#undef FINISH
+#undef PUT_BACK
+
+// The new module, put in place by the stopped patch, is held open when the
+// next run puts the old one back: that run says where the old file is, ends
+// with 3 and leaves the new copies, so the run after it goes on putting back.
+TEST_F(StoppedPatch, APutBackThatFailsIsTakenUpByTheRunAfter)
+{
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
+    const std::string s = ShortPath(install) + "\\";
+    ASSERT_EQ(99u, StopPatchAfter(ShortPath(install), 6));
+    EmptyTheKit();
+
+    HANDLE held = CreateFileA(PathIn(install, "TALVIDRA.EXE").c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    CloseHandle(held);
+    EXPECT_EQ(3u, exitCode);
+    EXPECT_EQ("\n" + LocationText(true, PathIn(install, "MAIN.EXE"), install) + kUndoLine +
+                  Filled("Removing %STALVIDRA.EXE\n"
+                         "-= ERROR =- Removing %STALVIDRA.EXE failed: in use by another program "
+                         "(error 32).\n"
+                         "The old file %STALVIDRA.EXE is now %S~TVPO.TALVIDRA.EXE\n"
+                         "\n" + std::string(kPrompt) +
+                         "Result: what an earlier patch that was stopped left could not all be "
+                         "cleared up: see the lines above; left in ",
+                         s) +
+                  ShortPath(install) + ": ~TVPN.talvidra.hlp, ~TVPO.TALVIDRA.EXE.\n",
+              output);
+    EXPECT_EQ("new module", ReadWholeFile(PathIn(install, "TALVIDRA.EXE")));
+
+    EXPECT_EQ(ClearingUpAndRefusal(
+                  install, kUndoLine + Filled("Removing %STALVIDRA.EXE\nPutting back "
+                                              "%S~TVPO.TALVIDRA.EXE as %STALVIDRA.EXE\n"
+                                              "Removing %S~TVPN.talvidra.hlp\n",
+                                              s)),
+              RunIntoFile("", &exitCode));
+    EXPECT_EQ(1u, exitCode);
+    EXPECT_EQ(kOldSet, Snapshot(install));
+}
+
+// Empty probe files that a run stopped between making and removing them
+// are removed first, from the installation and from the program's folder.
+TEST_F(PatchProgram, ProbesOfAStoppedRunAreRemovedBeforeThePatch)
+{
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    ASSERT_TRUE(testhost::WriteInto(install, "~TVPP123.TMP", ""));
+    ASSERT_TRUE(testhost::WriteInto(source_.folder, "~TVPP123.TMP", ""));
+    const std::string value = PathIn(install, "MAIN.EXE");
+    ASSERT_TRUE(WriteEntries({MainExePath(value)}));
+    const std::string s = ShortPath(install) + "\\";
+
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    EXPECT_EQ(0u, exitCode);
+    EXPECT_EQ("\n" + LocationText(true, value, install) + kFinishLine + "Removing " +
+                  SourceFolder() + "~TVPP123.TMP\n" + kFinishLine + "Removing " + s +
+                  "~TVPP123.TMP\nKeeping " + s +
+                  "TALVIDRA.INI: this patch brings no file of that name\n" +
+                  PatchLines(SourceFolder(), s) + kPatchedLine,
+              output);
+    EXPECT_EQ(kNewSet, Snapshot(install));
+    EXPECT_EQ(std::vector<std::string>(), WorkFilesIn(source_.folder));
+}
+
+// ---- A patch killed from outside while it copies ----
+
+// A file's bytes, or for a long one its size and a hash of its bytes.
+std::string Summary(const std::string &bytes)
+{
+    if (bytes.size() <= 64)
+        return bytes;
+    unsigned long long hash = 14695981039346656037ull;
+    for (unsigned char c : bytes)
+        hash = (hash ^ c) * 1099511628211ull;
+    return std::to_string(bytes.size()) + " bytes #" + std::to_string(hash);
+}
+
+std::vector<std::string> Summaries(const std::string &folder)
+{
+    std::vector<std::string> files;
+    for (const std::string &name : FolderEntries(folder))
+        files.push_back(name + "=" + Summary(ReadWholeFile(PathIn(folder, name.c_str()))));
+    return files;
+}
+
+struct KillCase {
+    const char *name;
+    size_t size;    // of the kit's TALVIDRA.EXE
+    unsigned share; // of it copied when the kill is sent, in percent
+};
+
+void PrintTo(const KillCase &c, std::ostream *out) { *out << c.name; }
+
+class KilledPatch : public PatchProgram, public testing::WithParamInterface<KillCase> {};
+
+TEST_P(KilledPatch, TheOldSetStaysWholeAndTheNextRunPatches)
+{
+    const KillCase &c = GetParam();
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    const std::string module = NewModuleBytes(c.size);
+    ASSERT_TRUE(testhost::WriteInto(source_.folder, "TALVIDRA.EXE", module));
+    const std::vector<std::string> kitBefore = Summaries(source_.folder);
+    const std::string value = PathIn(install, "MAIN.EXE");
+    ASSERT_TRUE(WriteEntries({MainExePath(value)}));
+    const std::string s = ShortPath(install) + "\\";
+    const std::string copy = s + "~TVPN.TALVIDRA.EXE";
+
+    // The kill is sent once the new copy has the share of its bytes.
+    const unsigned long long due = (unsigned long long)c.size * c.share / 100;
+    unsigned long long seen = 0;
+    {
+        Started run(source_.program, source_.folder, "");
+        while (run.Running()) {
+            WIN32_FILE_ATTRIBUTE_DATA data;
+            if (GetFileAttributesExA(copy.c_str(), GetFileExInfoStandard, &data)) {
+                seen = ((unsigned long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+                if (seen >= due && seen > 0)
+                    break;
+            }
+        }
+        run.Kill();
+    }
+    // A share below the whole file is a kill during the copy: the old set
+    // whole, beside a cut copy. The whole file copied is a kill in the
+    // check or after it.
+    const bool inTheCopy = c.share < 100;
+    if (inTheCopy) {
+        ASSERT_GT(seen, 0u);
+        ASSERT_LT(seen, (unsigned long long)c.size) << "the copy ended before the kill was sent";
+        std::vector<std::string> modules;
+        for (const std::string &file : Summaries(install)) {
+            if (file.compare(0, 4, "~TVP") != 0)
+                modules.push_back(file);
+        }
+        EXPECT_EQ(kOldSet, modules);
+        EXPECT_EQ(std::vector<std::string>{"~TVPN.TALVIDRA.EXE"}, WorkFilesIn(install));
+    }
+    EXPECT_EQ(kitBefore, Summaries(source_.folder));
+
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    EXPECT_EQ(0u, exitCode) << output;
+    if (inTheCopy) {
+        const std::string head = "\n" + LocationText(true, value, install) + kUndoLine +
+                                 "Removing " + copy + "\n";
+        EXPECT_EQ(head, output.substr(0, head.size())) << output;
+    }
+    const std::string last = kPatchedLine;
+    ASSERT_GE(output.size(), last.size());
+    EXPECT_EQ(last, output.substr(output.size() - last.size())) << output;
+    std::vector<std::string> newSet = kNewSet;
+    newSet[2] = "TALVIDRA.EXE=" + Summary(module);
+    EXPECT_EQ(newSet, Summaries(install));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patch, KilledPatch,
+    testing::Values(KillCase{"FiveMegabytesAtTheStart", 5u << 20, 1},
+                    KillCase{"FiveMegabytesHalfCopied", 5u << 20, 50},
+                    KillCase{"FiveMegabytesNearlyCopied", 5u << 20, 90},
+                    KillCase{"HundredMegabytesAtTheStart", 100u << 20, 1},
+                    KillCase{"HundredMegabytesHalfCopied", 100u << 20, 50},
+                    KillCase{"HundredMegabytesCopied", 100u << 20, 100}),
+    [](const testing::TestParamInfo<KillCase> &info) { return std::string(info.param.name); });
+
 // ---- A percent sign in a path: no command runs ----
 
 TEST_F(PatchProgram, PercentSignInTheInstallationDirectoryRunsNoCommand)
