@@ -1147,6 +1147,10 @@ struct KillCase {
     const char *name;
     size_t size;    // of the kit's TALVIDRA.EXE
     unsigned share; // of it copied when the kill is sent, in percent
+    // The kill must come during the copy: long enough a copy that the rest
+    // of it outlasts the kill by far. Otherwise it comes wherever it lands
+    // (a short copy may be over before the copy is seen).
+    bool inTheCopy;
 };
 
 void PrintTo(const KillCase &c, std::ostream *out) { *out << c.name; }
@@ -1181,11 +1185,8 @@ TEST_P(KilledPatch, TheOldSetStaysWholeAndTheNextRunPatches)
         }
         run.Kill();
     }
-    // A share below the whole file is a kill during the copy: the old set
-    // whole, beside a cut copy. The whole file copied is a kill in the
-    // check or after it.
-    const bool inTheCopy = c.share < 100;
-    if (inTheCopy) {
+    // A kill during the copy: the old set whole, beside a cut copy.
+    if (c.inTheCopy) {
         ASSERT_GT(seen, 0u);
         ASSERT_LT(seen, (unsigned long long)c.size) << "the copy ended before the kill was sent";
         std::vector<std::string> modules;
@@ -1201,7 +1202,7 @@ TEST_P(KilledPatch, TheOldSetStaysWholeAndTheNextRunPatches)
     DWORD exitCode = 0;
     const std::string output = RunIntoFile("", &exitCode);
     EXPECT_EQ(0u, exitCode) << output;
-    if (inTheCopy) {
+    if (c.inTheCopy) {
         const std::string head = "\n" + LocationText(true, value, install) + kUndoLine +
                                  "Removing " + copy + "\n";
         EXPECT_EQ(head, output.substr(0, head.size())) << output;
@@ -1216,12 +1217,13 @@ TEST_P(KilledPatch, TheOldSetStaysWholeAndTheNextRunPatches)
 
 INSTANTIATE_TEST_SUITE_P(
     Patch, KilledPatch,
-    testing::Values(KillCase{"FiveMegabytesAtTheStart", 5u << 20, 1},
-                    KillCase{"FiveMegabytesHalfCopied", 5u << 20, 50},
-                    KillCase{"FiveMegabytesNearlyCopied", 5u << 20, 90},
-                    KillCase{"HundredMegabytesAtTheStart", 100u << 20, 1},
-                    KillCase{"HundredMegabytesHalfCopied", 100u << 20, 50},
-                    KillCase{"HundredMegabytesCopied", 100u << 20, 100}),
+    testing::Values(KillCase{"FiveMegabytesAtTheStart", 5u << 20, 1, false},
+                    KillCase{"FiveMegabytesHalfCopied", 5u << 20, 50, false},
+                    KillCase{"FiveMegabytesNearlyCopied", 5u << 20, 90, false},
+                    KillCase{"HundredMegabytesAtTheStart", 100u << 20, 1, true},
+                    KillCase{"HundredMegabytesAQuarterCopied", 100u << 20, 25, true},
+                    KillCase{"HundredMegabytesHalfCopied", 100u << 20, 50, true},
+                    KillCase{"HundredMegabytesCopied", 100u << 20, 100, false}),
     [](const testing::TestParamInfo<KillCase> &info) { return std::string(info.param.name); });
 
 // ---- A percent sign in a path: no command runs ----
