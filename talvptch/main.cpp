@@ -3,13 +3,16 @@
  * (all named talvid*) by the ones that lie beside this program, all of them
  * or none (file_swap.h). Any argument only shows the usage text. Nothing is
  * changed in a directory that is not named by an absolute path, nor in the
- * program's own folder under any name, nor before every check of
- * patch_checks.h has passed.
+ * program's own folder under any name; there, what an earlier run left
+ * when it was stopped is cleared up first (earlier_run.h), and nothing
+ * else is changed before every check of patch_checks.h has passed.
  *
- * The last line says how the run ended; the exit code says the same
+ * The last line says how the run ended, and names the files of the patch
+ * still in the installation folder; the exit code says the same
  * (outcome.h): 0 patched, 1 left unchanged, 2 restored after a failure,
- * 3 not all of the old files put back. The usage text ends with 0. Every
- * run that does not patch waits for a key. */
+ * 3 not all of the old files put back, or not all of a stopped patch
+ * cleared up. The usage text ends with 0. Every run that does not patch
+ * waits for a key. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <windows.h>
@@ -129,22 +132,22 @@ void ReadProgramFolder(char *subprg, size_t subprgSize)
 PatchFiles g_files;
 Leftovers g_left;
 
-/* The last line of a run that got as far as the installation folder
- * installDir (NULL: not as far), naming the work files still there. */
-void PrintLastLine(PatchOutcome outcome, const char *reason, size_t files, const char *installDir)
+/* The end of every run: the last line, naming the work files still in the
+ * installation folder installDir (NULL: the run did not get as far), a key
+ * unless it patched, the outcome's exit code. */
+int EndRun(PatchOutcome outcome, const char *reason, size_t files, const char *installDir)
 {
     unsigned long error;
     const bool listed = installDir && ScanLeftovers(installDir, NULL, &g_left, &error);
     PrintOutcome(outcome, reason, files, installDir, listed ? &g_left : NULL);
+    if (outcome != OUTCOME_PATCHED)
+        WaitForKey();
+    return ExitCodeOf(outcome);
 }
 
-/* The end of every run that does not patch: the last line, a key, the
- * outcome's exit code. */
 int EndWithoutPatch(PatchOutcome outcome, const char *reason, const char *installDir)
 {
-    PrintLastLine(outcome, reason, 0, installDir);
-    WaitForKey();
-    return ExitCodeOf(outcome);
+    return EndRun(outcome, reason, 0, installDir);
 }
 
 } // namespace
@@ -203,12 +206,10 @@ int main(int argc, char **argv)
         return EndWithoutPatch(OUTCOME_UNCHANGED, reason, szShortFileName);
 
     const PatchOutcome outcome = SwapModuleFiles(subprg, szShortFileName, &g_files);
-    if (outcome == OUTCOME_PATCHED) {
-        PrintLastLine(outcome, "", g_files.kit.count, szShortFileName);
-        return ExitCodeOf(outcome);
-    }
     /* The swap ends with the installation unchanged only when a module
      * file's path does not fit; the other outcomes need no reason. */
-    fputs("\nPress any key to quit...\n", stdout);
-    return EndWithoutPatch(outcome, "a path of a module file is too long", szShortFileName);
+    if (outcome != OUTCOME_PATCHED)
+        fputs("\nPress any key to quit...\n", stdout);
+    return EndRun(outcome, "a path of a module file is too long", g_files.kit.count,
+                  szShortFileName);
 }
