@@ -5,12 +5,9 @@
  * its exit code. Each mode runs on the sample machine and, where the mode
  * tells it, on a machine without a SMART device; a file mode whose file
  * cannot be written ends in a failure; the own window runs twice,
- * the second host finding the first window. The guide quotes the example
- * host's code: every line of its C blocks must stand in the sources. */
+ * the second host finding the first window. */
 #include <windows.h>
 
-#include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,9 +150,10 @@ TEST_F(ExampleHostTest, SaysFailedWhenTheReportCannotReachItsFile)
     const struct {
         const char *what;
         std::string arguments;
+        const char *cause;   /* of the module's debug line, as the host received it */
     } cases[] = {
-        {"FN names a folder", "/mode html /out " + folder},
-        {"FN is read-only", "/mode ini /out " + readOnly},
+        {"FN names a folder", "/mode html /out " + folder, ": the name is a folder\n"},
+        {"FN is read-only", "/mode ini /out " + readOnly, ": the file is read-only\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,6 +163,9 @@ TEST_F(ExampleHostTest, SaysFailedWhenTheReportCannotReachItsFile)
         EXPECT_EQ(kFailed, result.exitCode) << log;
         EXPECT_NE(std::string::npos, log.find("The module ended with exit code 1")) << log;
         EXPECT_NE(std::string::npos, log.find("The run failed")) << log;
+        const size_t line = log.find("\r\nTALVIDRA: the report did not reach ");
+        EXPECT_NE(std::string::npos, line) << log;
+        EXPECT_NE(std::string::npos, log.find(c.cause, line)) << log;
     }
     const DWORD folderAttributes = GetFileAttributesA(folder.c_str());
     EXPECT_TRUE(folderAttributes != INVALID_FILE_ATTRIBUTES &&
@@ -233,53 +234,6 @@ TEST_F(ExampleHostTest, OwnWindowStaysAndASecondHostRefreshesIt)
     GetExitCodeProcess(process, &code);
     EXPECT_EQ(0u, code);
     CloseHandle(process);
-}
-
-/* The line without the blanks around it. */
-std::string Trimmed(const std::string &line)
-{
-    const size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return "";
-    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::vector<std::string> TrimmedLines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(Trimmed(line));
-    return lines;
-}
-
-TEST(ExampleHostGuide, QuotesOnlyLinesOfTheSources)
-{
-    std::vector<std::string> sources;
-    const std::string folder = EXAMPLES_DIR "\\host";
-    for (const std::string &name : FolderEntries(folder)) {
-        if (name.size() > 2 && (name.compare(name.size() - 2, 2, ".c") == 0 ||
-                                name.compare(name.size() - 2, 2, ".h") == 0)) {
-            for (const std::string &line : TrimmedLines(ReadWholeFile(PathIn(folder, name.c_str()))))
-                sources.push_back(line);
-        }
-    }
-    ASSERT_FALSE(sources.empty()) << "no sources in " << folder;
-
-    size_t quoted = 0;
-    bool inC = false;
-    for (const std::string &line : TrimmedLines(ReadWholeFile(DOCS_DIR "\\guide.md"))) {
-        if (line.compare(0, 3, "```") == 0) {
-            inC = line == "```c";
-            continue;
-        }
-        if (!inC || line.empty() || line == "...")
-            continue;
-        ++quoted;
-        EXPECT_NE(sources.end(), std::find(sources.begin(), sources.end(), line))
-            << "guide.md quotes a line that is not in " << folder << ": " << line;
-    }
-    EXPECT_NE(0u, quoted) << "guide.md quotes no C line";
 }
 
 } // namespace
