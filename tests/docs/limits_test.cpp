@@ -12,6 +12,21 @@ namespace {
 
 const char kLengthLimitsHeading[] = "## Length limits";
 
+/* The number (digits and thousands commas) at the start of the text; -1
+ * when it does not start with one. */
+long LeadingNumber(const std::string &text)
+{
+    long value = -1;
+    for (char c : text) {
+        if (c == ',')
+            continue;
+        if (c < '0' || c > '9')
+            break;
+        value = (value < 0 ? 0 : value * 10) + (c - '0');
+    }
+    return value;
+}
+
 /* The number at the start of the second cell of the limits table's row
  * whose first cell starts with rowStart ("259 characters" gives 259,
  * "65,535" 65535); -1 when there is no such row or number. */
@@ -19,17 +34,8 @@ long TableLimit(const std::string &rowStart)
 {
     for (const std::vector<std::string> &row :
          TableRows(PageText("reference/limits.md"), kLengthLimitsHeading)) {
-        if (row.size() < 2 || row[0].compare(0, rowStart.size(), rowStart) != 0)
-            continue;
-        long value = -1;
-        for (char c : row[1]) {
-            if (c == ',')
-                continue;
-            if (c < '0' || c > '9')
-                break;
-            value = (value < 0 ? 0 : value * 10) + (c - '0');
-        }
-        return value;
+        if (row.size() >= 2 && row[0].compare(0, rowStart.size(), rowStart) == 0)
+            return LeadingNumber(row[1]);
     }
     return -1;
 }
@@ -61,17 +67,7 @@ long NumberAfter(const std::string &page, const std::string &before)
 {
     bool found = false;
     const std::string rest = Passage(page + " ", before, " ", &found);
-    if (!found)
-        return -1;
-    long value = -1;
-    for (char c : rest) {
-        if (c == ',')
-            continue;
-        if (c < '0' || c > '9')
-            break;
-        value = (value < 0 ? 0 : value * 10) + (c - '0');
-    }
-    return value;
+    return found ? LeadingNumber(rest) : -1;
 }
 
 TEST_F(ReferenceDrift, LengthLimitsAreTheModules)
