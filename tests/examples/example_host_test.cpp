@@ -4,8 +4,9 @@
  * form: one mode, its edit control's text into a log file, the outcome as
  * its exit code. Each mode runs on the sample machine and, where the mode
  * tells it, on a machine without a SMART device; a file mode whose file
- * cannot be written ends in a failure; the own window runs twice,
- * the second host finding the first window. */
+ * cannot be written ends in a failure whose cause line the host received;
+ * the own window runs twice, the host going on once the first report is
+ * complete, the second host finding the first window. */
 #include <windows.h>
 
 #include <string>
@@ -212,8 +213,12 @@ TEST_F(ExampleHostTest, OwnWindowStaysAndASecondHostRefreshesIt)
     HWND window = nullptr;
     ASSERT_EQ(0u, ReportWindowProcess(&window)) << "a report window is open already";
 
+    /* A machine whose report takes seconds: its window shows long before
+     * the report is complete. */
+    const std::string drives = PathIn(module_.folder, "large.ini");
+    ASSERT_TRUE(WriteWholeFile(drives, LargeDriveSet(32, 30)));
     std::string log;
-    RunResult first = RunHost("/mode window", kNtSample, &log);
+    RunResult first = RunHost("/mode window", drives, &log);
     ASSERT_TRUE(Finished(first));
     EXPECT_EQ(kReport, first.exitCode) << log;
     EXPECT_NE(std::string::npos, log.find("shows its report window")) << log;
@@ -222,8 +227,13 @@ TEST_F(ExampleHostTest, OwnWindowStaysAndASecondHostRefreshesIt)
     ASSERT_NE(0u, module) << "the module's window is gone with the host";
     HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, module);
     ASSERT_NE(nullptr, process);
+    /* The host went on once the first report was complete: the window's
+     * thread answers at once. */
+    DWORD_PTR answer = 0;
+    EXPECT_NE(0, SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &answer))
+        << "the window's thread is still writing its first report";
 
-    RunResult second = RunHost("/mode window", kNtSample, &log);
+    RunResult second = RunHost("/mode window", drives, &log);
     EXPECT_TRUE(Finished(second));
     EXPECT_EQ(kRefreshed, second.exitCode) << log;
     EXPECT_NE(std::string::npos, log.find("a copy already running took the refresh")) << log;

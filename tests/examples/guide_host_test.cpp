@@ -162,7 +162,11 @@ HWND ReportWindow()
 TEST_F(GuideHostTest, OwnWindowWithItsFirstReportThenARefresh)
 {
     ASSERT_EQ(nullptr, ReportWindow()) << "a report window is open already";
-    const HostRun first = RunHost("window", kNtSample);
+    /* A machine whose report takes seconds: its window shows long before
+     * the report is complete. */
+    const std::string drives = PathIn(module_.folder, "large.ini");
+    ASSERT_TRUE(WriteWholeFile(drives, LargeDriveSet(32, 30)));
+    const HostRun first = RunHost("window", drives);
     ASSERT_TRUE(Finished(first.result));
     EXPECT_EQ(0u, first.result.exitCode) << first.output;
     EXPECT_NE(std::string::npos, first.output.find("the report window shows its report\n"))
@@ -174,14 +178,16 @@ TEST_F(GuideHostTest, OwnWindowWithItsFirstReportThenARefresh)
     GetWindowThreadProcessId(frame, &module);
     HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, module);
     ASSERT_NE(nullptr, process);
-    /* The host went on once the first report was complete: it is there,
-     * whole, the moment the host has ended. */
+    /* The host went on once the first report was complete: the moment the
+     * host has ended, the window's thread answers at once, and the report
+     * is there whole. */
+    DWORD_PTR answer = 0;
+    EXPECT_NE(0, SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &answer))
+        << "the window's thread is still writing its first report";
     const std::string report = windowtest::ListText(windowtest::ListOf(frame));
-    EXPECT_NE(std::string::npos, report.find("\r\nDRIVE 2\r\n")) << report;
-    Sleep(500);
-    EXPECT_EQ(report, windowtest::ListText(windowtest::ListOf(frame)));
+    EXPECT_NE(std::string::npos, report.find("\r\nDRIVE 31\r\n")) << report.size();
 
-    const HostRun second = RunHost("window", kNtSample);
+    const HostRun second = RunHost("window", drives);
     EXPECT_TRUE(Finished(second.result));
     EXPECT_EQ(0u, second.result.exitCode) << second.output;
     EXPECT_NE(std::string::npos,
