@@ -455,7 +455,10 @@ TEST_P(LaunchWords, BothWays)
                         << "\nand lacks words the program takes:" << unlistedWords;
 }
 
-INSTANTIATE_TEST_SUITE_P(Slices, LaunchWords, ::testing::Range(0, kWordSlices));
+INSTANTIATE_TEST_SUITE_P(Slices, LaunchWords, ::testing::Range(0, kWordSlices),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return "Slice" + std::to_string(info.param);
+                         });
 
 /* The INI results page's key index names exactly the key formats the
  * module writes on the sample machines, in alphabetical order. */

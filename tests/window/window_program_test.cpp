@@ -292,6 +292,8 @@ struct LongReportCase {
     bool fits;
 };
 
+void PrintTo(const LongReportCase &c, std::ostream *out) { *out << c.name; }
+
 const LongReportCase kLongReportCases[] = {
     {"TwentyDrivesMoreThanTheDefaultLimit", 20, true},
     {"FortyFiveDrivesMoreThanTheListHolds", 45, false},
