@@ -4,7 +4,8 @@
  * output file byte for byte as it was (an INI results file with a host
  * section of its own, an HTML file holding an earlier document), with no
  * temporary file beside it. The disk-full, short-write and read-only cases
- * use small file systems the test's fixture mounts (small_mounts.cmake). */
+ * use small file systems the test's fixture mounts
+ * (tests/common/small_mounts.cmake). */
 #include <memory>
 
 #include "launch_fixture.h"
@@ -46,27 +47,6 @@ std::vector<std::string> SideFiles(const std::string &folder)
 std::string FolderOf(const std::string &path)
 {
     return path.substr(0, path.find_last_of('\\'));
-}
-
-/* Writes into the file until the disk has no room left, then gives back
- * `room` bytes. */
-::testing::AssertionResult FillDisk(const std::string &filler, DWORD room)
-{
-    HANDLE file = CreateFileA(filler.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return ::testing::AssertionFailure() << "cannot make " << filler;
-    const std::string block(4096, 'f');
-    DWORD written = 0, total = 0;
-    while (WriteFile(file, block.data(), (DWORD)block.size(), &written, nullptr) && written)
-        total += written;
-    const bool trimmed = total > room && SetFilePointer(file, (LONG)(total - room), nullptr,
-                                                        FILE_BEGIN) != INVALID_SET_FILE_POINTER &&
-                         SetEndOfFile(file);
-    CloseHandle(file);
-    if (!trimmed)
-        return ::testing::AssertionFailure() << "the disk of " << filler << " did not fill";
-    return ::testing::AssertionSuccess();
 }
 
 class LaunchFailureTest : public LaunchTest {

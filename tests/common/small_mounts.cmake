@@ -1,6 +1,6 @@
-# Small file systems for the failure tests of the file-mode runs, made and
-# removed around them (as root; where mounting is refused nothing is made
-# and the tests that need them are skipped):
+# Small file systems for the failure tests of the file-mode runs and of Save
+# As, made and removed around them (as root; where mounting is refused
+# nothing is made and the tests that need them are skipped):
 #   DIR/disk-full    a tmpfs of 64 KB, filled up by the test;
 #   DIR/short-write  another one, for the test that leaves room for all but
 #                    the last byte of a file (a write that falls short);
