@@ -26,7 +26,7 @@ const size_t kPageBytes = 4096;
 
 std::string MountFolder(const char *name)
 {
-    return std::string(TEST_WORK_DIR) + "\\launch-mounts\\" + name;
+    return std::string(TEST_WORK_DIR) + "\\launch_mounts\\" + name;
 }
 
 bool MountsInPlace()

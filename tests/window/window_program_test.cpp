@@ -42,8 +42,8 @@ const char kFullDiskFile[] = TEST_WORK_DIR "\\fulldisk\\full.log";
 /* Mounted by the CTest fixture window_mounts (tests/common/small_mounts.cmake):
  * a small file system that gives room by pages of 4096 bytes; the file
  * "mounted" is there when the mounts are in place. */
-const char kShortWriteDisk[] = TEST_WORK_DIR "\\window-mounts\\short-write";
-const char kMountsMade[] = TEST_WORK_DIR "\\window-mounts\\writable\\mounted";
+const char kShortWriteDisk[] = TEST_WORK_DIR "\\window_mounts\\short-write";
+const char kMountsMade[] = TEST_WORK_DIR "\\window_mounts\\writable\\mounted";
 const size_t kPageBytes = 4096;
 
 struct TitleCount {
