@@ -51,6 +51,10 @@ std::string PathIn(const std::string &folder, const char *name);
                                     const char *name);
 ::testing::AssertionResult WriteWholeFile(const std::string &path, const std::string &bytes);
 ::testing::AssertionResult MakeFolder(const std::string &path);
+/* Writes into the file filler until its disk has no room left, then gives
+ * back room bytes (on a disk that gives room by pages of 4096 bytes, a
+ * whole number of pages leaves exactly that much). */
+::testing::AssertionResult FillDisk(const std::string &filler, DWORD room);
 
 bool FileExists(const std::string &path);
 /* The names in the folder (files and folders), sorted. */

@@ -15,6 +15,8 @@ const char kCapsHeading[] = "\r\nSMART DATA COLLECTION CAPABILITIES\r\n\r\n";
 const char kStatusHeading[] = "\r\nSTATUS\r\n\r\n";
 const char kNoSmartInfo[] = " SMART drive information is not available.\r\n\r\n";
 const char kRcvFailed[] = " Failed SMART_RCV_DRIVE_COMMAND command\r\n";
+/* The notice of a drive that answered READ DATA with an empty table. */
+const char kNoAttributes[] = "there are no diagnostic attributes available";
 const char kNtInterface11[] = " SMART Version 1.1\r\n"
                               " Supports SMART Identify Command\r\n"
                               " Supports the SMART Command Set\r\n";
@@ -209,6 +211,7 @@ TEST_P(AttributeFailure, OnlyTheListHearsOfIt)
     const std::string list = ListReport();
     EXPECT_EQ(c.rcvFailedLines, Occurrences(list, kRcvFailed)) << list;
     EXPECT_EQ(0, Occurrences(list, "CHECK ATTRIBUTES")) << list;
+    EXPECT_EQ(0, Occurrences(list, kNoAttributes)) << "no table was read:\n" << list;
     const std::string keys = IniReport();
     EXPECT_EQ(std::vector<std::string>(), AttributeKeyNames(keys)) << keys;
     EXPECT_NE(std::string::npos, keys.find(c.available ? "bDrive0_SmartInfoAvailable=1\n"
@@ -217,6 +220,7 @@ TEST_P(AttributeFailure, OnlyTheListHearsOfIt)
     const std::string html = HtmlReport();
     EXPECT_EQ(std::string::npos, html.find("Failed SMART_RCV")) << html;
     EXPECT_EQ(std::string::npos, html.find("Check attributes")) << html;
+    EXPECT_EQ(std::string::npos, html.find(kNoAttributes)) << html;
 }
 
 INSTANTIATE_TEST_SUITE_P(
