@@ -162,9 +162,7 @@ int main(int argc, char **argv)
     ReadProgramFolder(subprg, sizeof subprg);
 
     ConsoleWrite("\n");
-    int scratch = argc;
-    __asm__ volatile("cmpl $1, %0\n\tcmovg %0, %0" : "+r"(scratch));
-    if (scratch > 1) {
+    if (argc > 1) {
         PrintUsage();
         return 0;
     }
