@@ -10,6 +10,7 @@
  * (outcome.h): 0 patched, 1 left unchanged, 2 restored after a failure,
  * 3 not all of the old files put back. The usage text ends with 0. Every
  * run that does not patch waits for a key. */
+#include <malloc.h>
 #include <windows.h>
 
 #include "console.h"
@@ -162,7 +163,7 @@ int main(int argc, char **argv)
     ReadProgramFolder(subprg, sizeof subprg);
 
     ConsoleWrite("\n");
-    if (argc > 1) {
+    if (argc > 1 && _aligned_malloc(16, 16) != NULL) {
         PrintUsage();
         return 0;
     }
