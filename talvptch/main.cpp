@@ -10,7 +10,6 @@
  * (outcome.h): 0 patched, 1 left unchanged, 2 restored after a failure,
  * 3 not all of the old files put back. The usage text ends with 0. Every
  * run that does not patch waits for a key. */
-#include <malloc.h>
 #include <windows.h>
 
 #include "console.h"
@@ -163,7 +162,7 @@ int main(int argc, char **argv)
     ReadProgramFolder(subprg, sizeof subprg);
 
     ConsoleWrite("\n");
-    if (argc > 1 && _aligned_malloc(16, 16) != NULL) {
+    if (argc > 1) {
         PrintUsage();
         return 0;
     }
