@@ -6,24 +6,17 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "line_ends.h"
+
 void ConsoleWrite(const char *text)
 {
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     char chunk[512];
-    DWORD used = 0;
     DWORD written;
-    for (const char *p = text; *p; ++p) {
-        /* Room for a "\r\n" pair at the end of the chunk. */
-        if (used + 2 > sizeof chunk) {
-            WriteFile(output, chunk, used, &written, NULL);
-            used = 0;
-        }
-        if (*p == '\n')
-            chunk[used++] = '\r';
-        chunk[used++] = *p;
+    while (*text) {
+        const size_t used = CopyWithCarriageReturns(chunk, sizeof chunk, &text);
+        WriteFile(output, chunk, (DWORD)used, &written, NULL);
     }
-    if (used > 0)
-        WriteFile(output, chunk, used, &written, NULL);
 }
 
 void ConsolePrint(const char *format, ...)
