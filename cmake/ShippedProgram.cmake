@@ -32,7 +32,9 @@ endif()
 #    -nostdlib). A console program starts in startup/console_start.c, which
 #    calls main; a GUI program brings its own WinMainCRTStartup, which calls
 #    WinMain (module/entry/winmain.cpp). Both end the process with
-#    ExitProcess. No data is imported from a DLL without its
+#    ExitProcess, which runs no C library exit: text left in a stdio
+#    buffer is lost, so a console program writes through the system (as
+#    talvptch/console.h does). No data is imported from a DLL without its
 #    __declspec(dllimport): no start-up code patches such references (no
 #    auto-import);
 #  - a PE header that asks for Windows 4.0 (operating system and subsystem),
