@@ -10,6 +10,7 @@
  * the failure code and one debugger line (sink_failure.h). */
 #include "launch.h"
 
+#include "output/host_answer_watch.h"
 #include "output/module_context.h"
 #include "output/run_flags.h"
 #include "output/sink_failure.h"
@@ -184,6 +185,7 @@ int RunLaunch(HINSTANCE hInstance, const char *tail, int showCommand)
         char sink[HOST_WINDOW_NAME_SIZE];
         wsprintfA(sink, "the host's window %08lX", (unsigned long)launchValues.W);
         SinkFailureWatch(sink);
+        StartHostAnswerWatch();
         RunReport();
         return RunEnd();
     }
