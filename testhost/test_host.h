@@ -261,6 +261,30 @@ struct RunResult {
 RunResult Run(const Launch &launch);
 ::testing::AssertionResult Finished(const RunResult &result);
 
+/* ---- A report window the system refuses to make ---- */
+
+/* The environment variable that names, in the module's environment, which
+ * of its report window's parts the hook refuses: "frame" or "list". */
+extern const char kRefusedWindowVariable[];  /* "TALVIDRA_REFUSE_WINDOW" */
+
+/* While it lives, a CBT hook of the whole desktop (REFUSEWN.DLL, loaded by
+ * the system into every program with windows) refuses to create the part of
+ * the module's report window that the program's environment names; other
+ * windows and programs are left alone. */
+class WindowRefusalHook {
+public:
+    WindowRefusalHook();
+    ~WindowRefusalHook();
+    WindowRefusalHook(const WindowRefusalHook &) = delete;
+    WindowRefusalHook &operator=(const WindowRefusalHook &) = delete;
+
+    ::testing::AssertionResult Installed() const;
+
+private:
+    HMODULE library_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
+
 /* ---- Debugger lines of the programs ---- */
 
 /* Collects every OutputDebugStringA line of other processes while it lives
