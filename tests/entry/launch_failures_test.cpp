@@ -6,6 +6,7 @@
  * temporary file beside it. The disk-full, short-write and read-only cases
  * use small file systems the test's fixture mounts
  * (tests/common/small_mounts.cmake). */
+#include <algorithm>
 #include <memory>
 
 #include "launch_fixture.h"
@@ -388,6 +389,90 @@ TEST_F(LaunchFailureTest, HostThatStopsAnswering)
     EXPECT_TRUE(FailedWith(program, sink, "the window does not answer"));
     EXPECT_TRUE(list.Text().empty());
 }
+
+/* A host that stops serving, or answers late, at one message of an append
+ * in the middle of the report. Under Wine an append delivers six messages
+ * to the host's thread: the ANSI length the module asks for arrives as the
+ * Unicode length and the text it is made from. At each of them the module
+ * ends at its bound with the line, the control holding the report's
+ * beginning. The host that stopped waits at most a minute for the end: a
+ * module that never ends fails the case instead of hanging the test. */
+const UINT kAppendMessages[] = {WM_GETTEXTLENGTH, WM_GETTEXT, EM_SETSEL,
+                                EM_REPLACESEL,    WM_GETTEXTLENGTH, WM_GETTEXT};
+const size_t kAppendLength = sizeof kAppendMessages / sizeof kAppendMessages[0];
+const DWORD kHostStandsStillMs = 60000;
+const DWORD kLateAnswerMs = 15000;
+
+struct HostStopCase {
+    const char *name;
+    size_t at;   /* index into kAppendMessages */
+    bool late;   /* answers late, else stops serving just before it */
+};
+
+const HostStopCase kHostStopCases[] = {
+    {"StopsBeforeTheLength", 0, false},      {"StopsBeforeTheLengthText", 1, false},
+    {"StopsBeforeTheSelection", 2, false},   {"StopsBeforeTheReplacement", 3, false},
+    {"StopsBeforeTheNewLength", 4, false},   {"StopsBeforeTheNewLengthText", 5, false},
+    {"AnswersTheLengthLate", 0, true},       {"AnswersTheLengthTextLate", 1, true},
+    {"AnswersTheSelectionLate", 2, true},    {"AnswersTheReplacementLate", 3, true},
+    {"AnswersTheNewLengthLate", 4, true},    {"AnswersTheNewLengthTextLate", 5, true},
+};
+
+void PrintTo(const HostStopCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LaunchHostStopTest : public LaunchFailureTest,
+                           public ::testing::WithParamInterface<HostStopCase> {
+protected:
+    Launch ListLaunch(const HostList &list) const
+    {
+        return LaunchWith("W=" + list.HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0");
+    }
+};
+
+TEST_P(LaunchHostStopTest, EndsAtTheBoundWithTheReportsBeginning)
+{
+    const HostStopCase &c = GetParam();
+    /* A whole run: the report, and the messages that brought it. */
+    std::string whole;
+    size_t append = 0;
+    {
+        HostList list;
+        Program program(ListLaunch(list));
+        ASSERT_TRUE(program.WaitForExit());
+        ASSERT_EQ(0u, program.exitCode());
+        whole = list.Text();
+        const std::vector<UINT> &sent = list.received();
+        const auto found = std::search(sent.begin() + sent.size() / 2, sent.end(),
+                                       kAppendMessages, kAppendMessages + kAppendLength);
+        ASSERT_NE(sent.end(), found) << "no append of the six messages in the second half of "
+                                     << sent.size() << " messages";
+        append = (size_t)(found - sent.begin());
+    }
+
+    HostList list;
+    const std::string sink = "the host's window " + list.HandleText();
+    Program program(ListLaunch(list));
+    const size_t message = append + c.at + 1;  /* counted from 1 */
+    if (c.late)
+        list.AnswerLate(message, program.process(), kLateAnswerMs);
+    else
+        list.StopBefore(message, program.process(), kHostStandsStillMs);
+    EXPECT_TRUE(FailedWith(program, sink, "the window does not answer (error 1460)"));
+    if (!c.late)
+        EXPECT_TRUE(list.stoppedUntilSignalled()) << "the module did not end while the host "
+                                                     "stood still";
+    const std::string text = list.Text();
+    EXPECT_LT(text.size(), whole.size());
+    EXPECT_EQ(whole.substr(0, text.size()), text) << "the control holds the report's beginning";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaunchHostStopTest, ::testing::ValuesIn(kHostStopCases),
+                         [](const ::testing::TestParamInfo<HostStopCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(LaunchFailureTest, HostControlWithASmallTextLimit)
 {
