@@ -461,9 +461,10 @@ TEST_P(LaunchHostStopTest, EndsAtTheBoundWithTheReportsBeginning)
     else
         list.StopBefore(message, program.process(), kHostStandsStillMs);
     EXPECT_TRUE(FailedWith(program, sink, "the window does not answer (error 1460)"));
-    if (!c.late)
+    if (!c.late) {
         EXPECT_TRUE(list.stoppedUntilSignalled()) << "the module did not end while the host "
                                                      "stood still";
+    }
     const std::string text = list.Text();
     EXPECT_LT(text.size(), whole.size());
     EXPECT_EQ(whole.substr(0, text.size()), text) << "the control holds the report's beginning";
