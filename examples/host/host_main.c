@@ -27,8 +27,8 @@
 /* The outcomes, also the exit codes of the command-line form. */
 enum {
     HOST_REPORT = 0,       /* the report was had (the query answered, the window shown) */
-    HOST_FAILED = 1,       /* the module says its report did not reach its sink whole, refused
-                              its command line or could not make its window */
+    HOST_FAILED = 1,       /* the module says its report did not reach its sink whole, it
+                              refused the command line, or its own window could not be made */
     HOST_NO_DEVICE = 2,    /* a whole report of a machine without a SMART device */
     HOST_TIMED_OUT = 3,    /* no end within the mode's time */
     HOST_NOT_STARTED = 4,  /* the command line could not be built or the start failed */
@@ -211,10 +211,14 @@ static int JudgeExit(RunMode mode, const RunOutcome *run, const char *file, int 
                                        "the debug output, or the system has none.)");
         return HOST_FAILED;
     }
-    if (run->exitCode == 3 || run->exitCode == 4) {
-        AppendLine(run->exitCode == 3
-                       ? "The module refused its command line, after its message box."
-                       : "The module could not make its window, after its message box.");
+    if (run->exitCode == 3) {
+        AppendLine("The run failed: the module refused its command line (after its message "
+                   "box) and wrote nothing.");
+        return HOST_FAILED;
+    }
+    if (mode == RUN_WINDOW && run->exitCode == 4) {
+        AppendLine("The run failed: the module could not create its report window (its "
+                   "message box said which part).");
         return HOST_FAILED;
     }
     if (run->exitCode != 0) {

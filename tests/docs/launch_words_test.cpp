@@ -5,6 +5,7 @@
  * table. Each candidate is tried as the program's tail. */
 #include <memory>
 #include <set>
+#include <string>
 
 #include "program_strings.h"
 #include "reference_fixture.h"
@@ -105,6 +106,9 @@ TEST_P(LaunchWords, BothWays)
                         << "\nand lacks words the program takes:" << unlistedWords;
 }
 
-INSTANTIATE_TEST_SUITE_P(Slices, LaunchWords, ::testing::Range(0, kWordSlices));
+INSTANTIATE_TEST_SUITE_P(Slices, LaunchWords, ::testing::Range(0, kWordSlices),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return "Slice" + std::to_string(info.param);
+                         });
 
 } // namespace

@@ -80,6 +80,7 @@ TEST_F(OutcomeTable, ExitCodesOfTheModule)
     HostList list;
     const std::string tails[] = {
         "SELFREPORT",
+        "not understood",   /* refused, after its box */
         FileLaunch(kIniFlags, PathIn(dir.folder, "results.ini")),
         FileLaunch(kHtmlFlags, PathIn(dir.folder, "report.htm")),
         "W=" + list.HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0",

@@ -6,7 +6,8 @@
  * tells it, on a machine without a SMART device; a file mode whose file
  * cannot be written ends in a failure whose cause line the host received;
  * the own window runs twice, the host going on once the first report is
- * complete, the second host finding the first window. */
+ * complete, the second host finding the first window, and once where it
+ * cannot be made. */
 #include <windows.h>
 
 #include <string>
@@ -244,6 +245,29 @@ TEST_F(ExampleHostTest, OwnWindowStaysAndASecondHostRefreshesIt)
     GetExitCodeProcess(process, &code);
     EXPECT_EQ(0u, code);
     CloseHandle(process);
+}
+
+/* The module's own window cannot be made (its frame refused by the hook):
+ * the module shows its box, which a person closes, and ends with exit code
+ * 4; the host says the run failed. */
+TEST_F(ExampleHostTest, SaysFailedWhenTheModuleCannotMakeItsWindow)
+{
+    WindowRefusalHook hook;
+    ASSERT_TRUE(hook.Installed());
+    DeleteFileA(log_.c_str());
+    Launch launch = LaunchOf(host_, "/mode window /log " + log_);
+    launch.env.push_back({"TALVIDRA_DRIVES", kNtSample});
+    launch.env.push_back({kRefusedWindowVariable, "frame"});
+    Program host(launch);
+    /* The box belongs to the module, a process the test host does not
+     * serve: it is closed here, as the person at the screen would. */
+    ASSERT_TRUE(host.WaitUntil([&] { return PressOkInABoxOutside(host.processId()); },
+                               "the module's box"));
+    ASSERT_TRUE(host.WaitForExit());
+    const std::string log = ReadWholeFile(log_);
+    EXPECT_EQ(kFailed, host.exitCode()) << log;
+    EXPECT_NE(std::string::npos, log.find("The module ended with exit code 4")) << log;
+    EXPECT_NE(std::string::npos, log.find("could not create its report window")) << log;
 }
 
 } // namespace

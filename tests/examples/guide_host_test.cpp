@@ -5,9 +5,10 @@
  * a machine without a SMART device; file modes whose file cannot be written,
  * with the module's cause line received through the debug-output listener;
  * a folder with a blank and a long file name; the own window twice, the
- * second start refreshing the first window. The page itself: the bounds in
- * its table of timeouts are the host's, and its other code blocks call only
- * functions the whole host shows. */
+ * second start refreshing the first window, and once where it cannot be
+ * made. The page itself: the bounds in its table of timeouts are the
+ * host's, and its other code blocks call only functions the whole host
+ * shows. */
 #include <windows.h>
 
 #include <set>
@@ -42,7 +43,7 @@ protected:
     }
 
     /* MINHOST <module> <arguments>, the module surveying the drive set. */
-    HostRun RunHost(const std::string &arguments, const std::string &drives)
+    Launch HostLaunch(const std::string &arguments, const std::string &drives)
     {
         Launch launch = LaunchOf(host_, module_.program + " " + arguments);
         launch.env.push_back({"TALVIDRA_DRIVES", drives});
@@ -51,12 +52,26 @@ protected:
         launch.outputFile = PathIn(module_.folder, ("host-output-" + std::to_string(++runs_) +
                                                     ".txt").c_str());
         launch.timeoutMs = 120000;
-        HostRun run;
-        run.result = testhost::Run(launch);
+        return launch;
+    }
+
+    /* What the host of the launch printed. */
+    static std::string PrintedBy(const Launch &launch)
+    {
         /* The C runtime's text mode ends the printed lines with CR LF. */
+        std::string output;
         for (char c : ReadWholeFile(launch.outputFile))
             if (c != '\r')
-                run.output += c;
+                output += c;
+        return output;
+    }
+
+    HostRun RunHost(const std::string &arguments, const std::string &drives)
+    {
+        const Launch launch = HostLaunch(arguments, drives);
+        HostRun run;
+        run.result = testhost::Run(launch);
+        run.output = PrintedBy(launch);
         return run;
     }
 
@@ -201,6 +216,25 @@ TEST_F(GuideHostTest, OwnWindowWithItsFirstReportThenARefresh)
     GetExitCodeProcess(process, &code);
     EXPECT_EQ(0u, code);
     CloseHandle(process);
+}
+
+/* An own window the system refuses to make: the module's box, which a
+ * person closes, then exit code 4, which the host says and ends with. */
+TEST_F(GuideHostTest, SaysWhenTheWindowCannotBeMade)
+{
+    WindowRefusalHook hook;
+    ASSERT_TRUE(hook.Installed());
+    Launch launch = HostLaunch("window", kNtSample);
+    launch.env.push_back({kRefusedWindowVariable, "frame"});
+    Program host(launch);
+    ASSERT_TRUE(host.WaitUntil([&] { return PressOkInABoxOutside(host.processId()); },
+                               "the module's box"));
+    ASSERT_TRUE(host.WaitForExit());
+    const std::string output = PrintedBy(launch);
+    EXPECT_EQ(4u, host.exitCode()) << output;
+    EXPECT_NE(std::string::npos,
+              output.find("exit code 4: its window could not be made (after its message box)\n"))
+        << output;
 }
 
 /* The bound in seconds of a cell of the guide's table of timeouts: "26 min
