@@ -38,7 +38,9 @@ bool EmptyFolder(const std::string &folder)
         std::string path = PathIn(folder, name.c_str());
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            ok = EmptyFolder(path) && RemoveDirectoryA(path.c_str()) && ok;
+            ok = ((EmptyFolder(path) && RemoveDirectoryA(path.c_str())) ||
+                  RemoveFromUnixSide(path)) &&
+                 ok;
         else
             /* Wine deletes the file a symbolic link names, not the link,
              * and cannot delete a link whose file is gone: a link a test

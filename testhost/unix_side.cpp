@@ -44,6 +44,10 @@ const DWORD kUnixToolMs = 10000;
     const std::string unixPath = UnixPathOf(path);
     if (unixPath.empty())
         return ::testing::AssertionFailure() << "no Unix path for " << path;
+    /* Nothing to wait for: a tool started for nothing could still be
+     * running when the caller makes a new entry under the name. */
+    if (!EntryExists(path))
+        return ::testing::AssertionSuccess();
     return RunUnixTool("rm", {"-rf", unixPath}, [&] { return !EntryExists(path); });
 }
 
