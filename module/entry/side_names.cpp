@@ -32,6 +32,22 @@ BOOL FinalNameIs(HANDLE handle, const char *path)
     return lstrcmpiA(final + FolderPrefixLength(final), path + FolderPrefixLength(path)) == 0;
 }
 
+/* What stands under the name reaches itself and, for ownFile, is a plain
+ * file with no second name. */
+BOOL EntryIs(const char *path, BOOL ownFile)
+{
+    HANDLE entry = OpenEntry(path);
+    if (entry == INVALID_HANDLE_VALUE)
+        return FALSE;
+    BY_HANDLE_FILE_INFORMATION information;
+    const BOOL is = FinalNameIs(entry, path) &&
+                    (!ownFile || (GetFileInformationByHandle(entry, &information) &&
+                                  !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                                  information.nNumberOfLinks == 1));
+    CloseHandle(entry);
+    return is;
+}
+
 /* A rename onto the name replaces whatever stands there, a link itself
  * and not the file it names; the new file is the module's own. */
 BOOL ReplaceByOwnFile(const char *path)
@@ -62,25 +78,12 @@ BOOL SideNameTaken(const char *path)
 
 BOOL SideNameReachesItself(const char *path)
 {
-    HANDLE entry = OpenEntry(path);
-    if (entry == INVALID_HANDLE_VALUE)
-        return FALSE;
-    const BOOL itself = FinalNameIs(entry, path);
-    CloseHandle(entry);
-    return itself;
+    return EntryIs(path, FALSE);
 }
 
 BOOL SideNameIsOwnFile(const char *path)
 {
-    HANDLE entry = OpenEntry(path);
-    if (entry == INVALID_HANDLE_VALUE)
-        return FALSE;
-    BY_HANDLE_FILE_INFORMATION information;
-    const BOOL own = GetFileInformationByHandle(entry, &information) &&
-                     !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-                     information.nNumberOfLinks == 1 && FinalNameIs(entry, path);
-    CloseHandle(entry);
-    return own;
+    return EntryIs(path, TRUE);
 }
 
 BOOL RemoveSideName(const char *path)

@@ -88,6 +88,41 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    /* The run failed with the cause and left the target as it was, or
+     * (cause nullptr) ended whole: the target holds the earlier content,
+     * then the whole report of the drives up to lastDrive. */
+    ::testing::AssertionResult FailedOrWhole(testhost::Program &program, const std::string &target,
+                                             const char *cause, bool html, int lastDrive)
+    {
+        const std::string earlier = html ? kEarlierHtml : kEarlierIni;
+        if (cause) {
+            ::testing::AssertionResult failed = FailedWith(program, target, cause);
+            if (!failed)
+                return failed;
+            if (testhost::ReadWholeFile(target) != earlier)
+                return ::testing::AssertionFailure() << "the target is not as it was";
+            return ::testing::AssertionSuccess();
+        }
+        ::testing::AssertionResult whole = EndedWhole(program);
+        if (!whole)
+            return whole;
+        const std::string after = testhost::ReadWholeFile(target);
+        const std::string drive = std::to_string(lastDrive);
+        const bool kept = html ? after.compare(0, earlier.size(), earlier) == 0 &&
+                                     after.size() - 16 == after.rfind("</body></html>\r\n") &&
+                                     after.find("Drive " + drive + "\r\n") != std::string::npos
+                               : testhost::ReadIniString(target, "HostOwn", "UserNote") ==
+                                         "keep this" &&
+                                     testhost::ReadIniString(target, "Settings",
+                                                             ("bDrive" + drive +
+                                                              "_SmartInfoAvailable")
+                                                                 .c_str()) == "1";
+        if (!kept)
+            return ::testing::AssertionFailure()
+                   << "not the earlier content and the whole report: " << after.substr(0, 300);
+        return ::testing::AssertionSuccess();
+    }
+
     testhost::DebugLines debug_;
 };
 

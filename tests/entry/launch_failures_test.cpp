@@ -300,22 +300,7 @@ TEST_P(LaunchMidRunTest, ReportArrivesWholeOrNotAtAll)
     }
     program.Resume();
 
-    if (c.cause) {
-        EXPECT_TRUE(FailedWith(program, target, c.cause));
-        EXPECT_EQ(earlier, ReadWholeFile(target)) << "the target is as it was";
-    } else {
-        EXPECT_TRUE(EndedWhole(program));
-        const std::string after = ReadWholeFile(target);
-        if (c.html) {
-            EXPECT_EQ(0u, after.find(kEarlierHtml));
-            EXPECT_EQ(after.size() - 16, after.rfind("</body></html>\r\n"));
-            EXPECT_NE(std::string::npos, after.find("Drive 7"));
-        } else {
-            EXPECT_EQ("keep this", ReadIniString(target, "HostOwn", "UserNote"));
-            EXPECT_EQ("1", ReadIniString(target, "Settings", "bDrive0_SmartInfoAvailable"));
-            EXPECT_EQ("1", ReadIniString(target, "Settings", "bDrive7_SmartInfoAvailable"));
-        }
-    }
+    EXPECT_TRUE(FailedOrWhole(program, target, c.cause, c.html, 7));
     EXPECT_TRUE(SideFiles(folder).empty()) << "a temporary file is left";
 }
 

@@ -41,26 +41,12 @@ TEST_P(LaunchSizeLimitTest, ReportPastTheLimitFailsAndTheTargetStays)
 {
     const LimitCase &c = GetParam();
     const std::string target = InFolder(c.html ? "report.htm" : "results.ini");
-    const std::string earlier = c.html ? kEarlierHtml : kEarlierIni;
-    ASSERT_TRUE(WriteWholeFile(target, earlier));
+    ASSERT_TRUE(WriteWholeFile(target, c.html ? kEarlierHtml : kEarlierIni));
     ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, LargeDriveSet(c.drives, 30)));
 
     Program program(FileLaunch(c.html ? kHtmlFlags : kIniFlags, target));
 
-    if (c.cause) {
-        EXPECT_TRUE(FailedWith(program, target, c.cause));
-        EXPECT_EQ(earlier, ReadWholeFile(target)) << "the target is as it was";
-    } else {
-        EXPECT_TRUE(EndedWhole(program));
-        const std::string after = ReadWholeFile(target);
-        if (c.html) {
-            EXPECT_EQ(0u, after.find(kEarlierHtml));
-            EXPECT_EQ(after.size() - 16, after.rfind("</body></html>\r\n"));
-        } else {
-            EXPECT_EQ("keep this", ReadIniString(target, "HostOwn", "UserNote"));
-            EXPECT_EQ("1", ReadIniString(target, "Settings", "bDrive2_SmartInfoAvailable"));
-        }
-    }
+    EXPECT_TRUE(FailedOrWhole(program, target, c.cause, c.html, c.drives - 1));
     EXPECT_TRUE(SideFiles(dir_.folder).empty()) << "a temporary file is left";
 }
 
