@@ -103,30 +103,36 @@ TEST(OutputTarget, TemporaryFileLiesBesideTheTarget)
         << "another target, another temporary file";
 }
 
-/* In a folder so long that the side files' names would pass MAX_PATH
- * there, they lie in the folder's short form: the same folder. */
+/* The side files lie in the target's folder as its full path spells it
+ * while their paths fit 259 characters (a folder of up to 235), else in
+ * the folder's short form: the same folder. */
 TEST(OutputTarget, SideFilesOfALongFolderLieInItsShortForm)
 {
-    std::string folder = WorkPath("long");
-    CreateDirectoryA(folder.c_str(), NULL);
-    while (folder.size() < 215) {
-        folder += "\\a-folder-name-of-some-length";
+    for (const size_t length : {size_t(235), size_t(236), size_t(245)}) {
+        SCOPED_TRACE(length);
+        std::string folder = WorkPath("long");
         CreateDirectoryA(folder.c_str(), NULL);
-    }
-    /* 245 characters: with the backslash and a side file's 23 more than 259. */
-    folder += "\\" + std::string(245 - folder.size() - 1, 'f');
-    CreateDirectoryA(folder.c_str(), NULL);
-    const std::string given = folder + "\\r.ini";
-    const OutputTarget target = TargetOf(given, true);
-    EXPECT_EQ(given, target.fullPath);
-    for (const std::string &side : {std::string(target.tempPath), std::string(target.asidePath)}) {
-        SCOPED_TRACE(side);
-        ASSERT_LT(side.size(), (size_t)MAX_PATH);
-        const std::string sideFolder = side.substr(0, side.rfind('\\'));
-        char longFolder[MAX_PATH] = "";
-        ASSERT_NE(0u, GetLongPathNameA(sideFolder.c_str(), longFolder, sizeof longFolder));
-        EXPECT_EQ(0, lstrcmpiA(folder.c_str(), longFolder));
-        EXPECT_EQ(0u, side.find(sideFolder + "\\~TV"));
+        while (folder.size() < 200) {
+            folder += "\\a-folder-name-of-some-length";
+            CreateDirectoryA(folder.c_str(), NULL);
+        }
+        folder += "\\" + std::string(length - folder.size() - 1, 'f');
+        ASSERT_EQ(length, folder.size());
+        CreateDirectoryA(folder.c_str(), NULL);
+        const std::string given = folder + "\\r.ini";
+        const OutputTarget target = TargetOf(given, true);
+        EXPECT_EQ(given, target.fullPath);
+        for (const std::string &side :
+             {std::string(target.tempPath), std::string(target.asidePath)}) {
+            SCOPED_TRACE(side);
+            ASSERT_LT(side.size(), (size_t)MAX_PATH);
+            const std::string sideFolder = side.substr(0, side.rfind('\\'));
+            EXPECT_EQ(length <= 235, sideFolder == folder) << "the long form while it fits";
+            char longFolder[MAX_PATH] = "";
+            ASSERT_NE(0u, GetLongPathNameA(sideFolder.c_str(), longFolder, sizeof longFolder));
+            EXPECT_EQ(0, lstrcmpiA(folder.c_str(), longFolder));
+            EXPECT_EQ(0u, side.find(sideFolder + "\\~TV"));
+        }
     }
 }
 
