@@ -73,7 +73,8 @@ bool IsKeyLine(const IniScanLine &line, const char *key, const char *value)
 
 bool Is(const IniScanLine &line, const char *text)
 {
-    return text && !line.cut && strcmp(line.text, text) == 0;
+    const size_t length = text ? strlen(text) : 0;
+    return text && !line.cut && strlen(line.text) == length && memcmp(line.text, text, length) == 0;
 }
 
 /* The current line is complete: trimmed, judged and kept among the last. */
@@ -82,7 +83,8 @@ void EndLine(IniScan *scan)
     IniScanLine &line = scan->current;
     size_t begin = 0, end = strlen(line.text);
     Trim(line.text, &begin, &end);
-    memmove(line.text, line.text + begin, end - begin);
+    for (size_t i = begin; i < end; ++i)
+        line.text[i - begin] = line.text[i];
     line.text[end - begin] = '\0';
     line.end = scan->offset;
     scan->inLine = 0;
@@ -94,7 +96,8 @@ void EndLine(IniScan *scan)
         scan->keyFound = 1;
     if (scan->lineCount > 0 && Is(scan->last[0], scan->first) && Is(line, scan->second))
         scan->pairFound = 1;
-    memmove(&scan->last[1], &scan->last[0], sizeof scan->last[0] * (INI_SCAN_LAST_LINES - 1));
+    for (int i = INI_SCAN_LAST_LINES - 1; i > 0; --i)
+        scan->last[i] = scan->last[i - 1];
     scan->last[0] = line;
     ++scan->lineCount;
 }
