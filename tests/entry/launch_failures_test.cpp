@@ -299,6 +299,9 @@ void PrintTo(const MidRunCase &c, std::ostream *out)
     *out << c.name;
 }
 
+/* Tries at deleting the temporary file between two pieces of the run. */
+const int kDeleteTries = 200;
+
 class LaunchMidRunTest : public LaunchFailureTest,
                          public ::testing::WithParamInterface<MidRunCase> {};
 
@@ -326,9 +329,22 @@ TEST_P(LaunchMidRunTest, ReportArrivesWholeOrNotAtAll)
         "the report growing in the temporary file"));
     program.Suspend();
     switch (c.what) {
-    case MidRun::TempDeleted:
-        ASSERT_TRUE(DeleteFileA(temp.c_str())) << GetLastError();
+    case MidRun::TempDeleted: {
+        /* Refused while the run has a piece's write open: tried again
+         * between two pieces. */
+        bool deleted = false;
+        for (int tries = 0; tries < kDeleteTries && !deleted; ++tries) {
+            deleted = DeleteFileA(temp.c_str()) != FALSE;
+            if (!deleted) {
+                ASSERT_EQ((DWORD)ERROR_SHARING_VIOLATION, GetLastError());
+                program.Resume();
+                Sleep(5);
+                program.Suspend();
+            }
+        }
+        ASSERT_TRUE(deleted);
         break;
+    }
     case MidRun::TempUnlinked:
         ASSERT_TRUE(RemoveFromUnixSide(temp));
         break;
