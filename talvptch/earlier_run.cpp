@@ -3,10 +3,10 @@
  * gets, and the folder is listed again against it. */
 #include "earlier_run.h"
 
-#include <stdio.h>
 #include <windows.h>
 
 #include "check_messages.h"
+#include "console.h"
 #include "dir_rules.h"
 #include "leftover_scan.h"
 #include "probe_file.h"
@@ -98,11 +98,11 @@ EarlierRun ClearEarlierRun(const char *installDir, const char **reason)
         PrintTooManyLeftovers(installDir);
         return EARLIER_RUN_REFUSED;
     case RECOVERY_UNDO:
-        fputs(kUndoLine, stdout);
+        ConsoleWrite(kUndoLine);
         result = UndoWork(installDir, &g_work);
         break;
     case RECOVERY_FINISH:
-        fputs(kFinishLine, stdout);
+        ConsoleWrite(kFinishLine);
         for (size_t i = 0; i < g_work.count; ++i) {
             const WorkResult one = FinishWorkFile(installDir, &g_work.files[i]);
             result.whole = result.whole && one.whole;
@@ -111,7 +111,6 @@ EarlierRun ClearEarlierRun(const char *installDir, const char **reason)
         break;
     }
     const bool probesRemoved = RemoveProbes(installDir);
-    fflush(stdout);
     return result.whole && result.done && probesRemoved ? EARLIER_RUN_CLEAR : EARLIER_RUN_LEFT;
 }
 
@@ -125,7 +124,7 @@ void ClearEarlierProbes(const char *folder)
     for (size_t i = 0; i < g_found.count && !any; ++i)
         any = IsOwnProbe(&g_found.items[i]);
     if (any) {
-        fputs(kFinishLine, stdout);
+        ConsoleWrite(kFinishLine);
         RemoveProbes(folder);
     }
 }

@@ -4,10 +4,10 @@
  * there too, so putting one in place is a rename. */
 #include "file_swap.h"
 
-#include <stdio.h>
 #include <string.h>
 #include <windows.h>
 
+#include "console.h"
 #include "dir_rules.h"
 #include "file_compare.h"
 #include "work_files.h"
@@ -51,7 +51,7 @@ StepKind KindOf(size_t index, size_t *file)
 /* Copies the kit file to its new-copy name, only as a new file. */
 bool Copy(FileStep *step, WorkFile *work)
 {
-    printf("Copying %s to %s\n", step->source, step->fresh);
+    ConsolePrint("Copying %s to %s\n", step->source, step->fresh);
     work->hasNew = true;
     if (!CopyFileA(step->source, step->fresh, TRUE)) {
         PrintFailed("Copying", step->source, GetLastError());
@@ -70,12 +70,12 @@ bool Check(const FileStep *step)
     unsigned long error = ERROR_SUCCESS;
     if (!SameFileContent(step->source, step->fresh, &error)) {
         if (error == ERROR_SUCCESS)
-            printf("-= ERROR =- The copy %s differs from %s.\n", step->fresh, step->source);
+            ConsolePrint("-= ERROR =- The copy %s differs from %s.\n", step->fresh, step->source);
         else
             PrintFailed("Checking", step->fresh, error);
         return false;
     }
-    printf("Checked %s: the same as %s\n", step->fresh, step->source);
+    ConsolePrint("Checked %s: the same as %s\n", step->fresh, step->source);
     return true;
 }
 
@@ -84,7 +84,7 @@ bool Check(const FileStep *step)
 bool SetAside(const FileStep *step, WorkFile *work)
 {
     if (step->installed) {
-        printf("Setting aside %s as %s\n", step->target, step->aside);
+        ConsolePrint("Setting aside %s as %s\n", step->target, step->aside);
         if (!MoveFileA(step->target, step->aside)) {
             PrintFailed("Setting aside", step->target, GetLastError());
             return false;
@@ -92,7 +92,7 @@ bool SetAside(const FileStep *step, WorkFile *work)
         work->hasOld = true;
         return true;
     }
-    printf("Marking %s as new with %s\n", step->target, step->aside);
+    ConsolePrint("Marking %s as new with %s\n", step->target, step->aside);
     HANDLE mark = CreateFileA(step->aside, GENERIC_WRITE, 0, NULL, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, NULL);
     if (mark == INVALID_HANDLE_VALUE) {
@@ -106,7 +106,7 @@ bool SetAside(const FileStep *step, WorkFile *work)
 
 bool PutInPlace(const FileStep *step, WorkFile *work)
 {
-    printf("Putting %s in place as %s\n", step->fresh, step->target);
+    ConsolePrint("Putting %s in place as %s\n", step->fresh, step->target);
     if (!MoveFileA(step->fresh, step->target)) {
         PrintFailed("Putting in place", step->fresh, GetLastError());
         return false;
@@ -138,7 +138,7 @@ bool PrepareSwap(const char *sourceFolder, const char *installDir, const PatchFi
             !WorkPath(step->fresh, installDir, WORK_NEW, targetName) ||
             !WorkPath(step->aside, installDir, step->installed ? WORK_OLD : WORK_MARK,
                       targetName)) {
-            printf("-= ERROR =- The path of %s in %s is too long.\n", name, installDir);
+            ConsolePrint("-= ERROR =- The path of %s in %s is too long.\n", name, installDir);
             return false;
         }
     }
@@ -175,7 +175,6 @@ bool RunSwapStep(size_t index)
 
 PatchOutcome UndoSwap(void)
 {
-    fflush(stdout);
     return UndoWork(g_installDir, &g_work).whole ? OUTCOME_RESTORED : OUTCOME_BROKEN;
 }
 
@@ -186,7 +185,7 @@ PatchOutcome SwapModuleFiles(const char *sourceFolder, const char *installDir,
         char kept[MAX_PATH];
         if (files->plan.kept[i] &&
             JoinFolderName(kept, sizeof kept, installDir, files->installation.files[i].name) == 0)
-            printf("Keeping %s: this patch brings no file of that name\n", kept);
+            ConsolePrint("Keeping %s: this patch brings no file of that name\n", kept);
     }
     if (!PrepareSwap(sourceFolder, installDir, files))
         return OUTCOME_UNCHANGED;
@@ -195,6 +194,5 @@ PatchOutcome SwapModuleFiles(const char *sourceFolder, const char *installDir,
         if (!RunSwapStep(i))
             return UndoSwap();
     }
-    fflush(stdout);
     return OUTCOME_PATCHED;
 }

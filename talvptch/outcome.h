@@ -1,5 +1,6 @@
-/* outcome.h - how a patch run ended: its exit code and the last line it
- * prints. Plain logic: no <windows.h>. */
+/* outcome.h - how a patch run ended: its exit code and the last line that
+ * says it. Plain logic: no <windows.h>; the line goes out through the
+ * writer it is given (main.cpp gives ConsoleWrite). */
 #ifndef TALVPTCH_OUTCOME_H
 #define TALVPTCH_OUTCOME_H
 
@@ -19,12 +20,16 @@ enum PatchOutcome {
  * OUTCOME_NOT_CLEARED. */
 int ExitCodeOf(PatchOutcome outcome);
 
-/* Prints the last line of a run: "Result: " and what happened; reason
- * (for OUTCOME_UNCHANGED) says why nothing was changed, files (for
- * OUTCOME_PATCHED) how many files were copied in. When left (may be NULL)
- * holds work files found in folder at the end, the line names them:
- * "; left in <folder>: <names>" before its full stop. */
-void PrintOutcome(PatchOutcome outcome, const char *reason, size_t files, const char *folder,
-                  const Leftovers *left);
+/* Takes one piece of text of the last line, "\n" for its end. */
+typedef void (*TextWriter)(const char *text);
+
+/* Writes the last line of a run through write, in pieces: "Result: " and
+ * what happened; reason (for OUTCOME_UNCHANGED) says why nothing was
+ * changed, files (for OUTCOME_PATCHED) how many files were copied in. When
+ * left (may be NULL) holds work files found in folder at the end, the line
+ * names them: "; left in <folder>: <names>" before its full stop. No piece
+ * is cut, however many names the line holds. */
+void PrintOutcome(TextWriter write, PatchOutcome outcome, const char *reason, size_t files,
+                  const char *folder, const Leftovers *left);
 
 #endif

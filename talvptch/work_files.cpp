@@ -2,9 +2,9 @@
  * the installation folder, which need no room on the disk. */
 #include "work_files.h"
 
-#include <stdio.h>
 #include <windows.h>
 
+#include "console.h"
 #include "dir_rules.h"
 #include "error_words.h"
 
@@ -22,7 +22,7 @@ bool Paths(char *target, char *path, const char *installDir, WorkRole role, cons
     if (JoinFolderName(target, MAX_PATH, installDir, name) == 0 &&
         WorkPath(path, installDir, role, name))
         return true;
-    printf("-= ERROR =- The path of %s in %s is too long.\n", name, installDir);
+    ConsolePrint("-= ERROR =- The path of %s in %s is too long.\n", name, installDir);
     return false;
 }
 
@@ -30,11 +30,11 @@ bool Paths(char *target, char *path, const char *installDir, WorkRole role, cons
  * where it is when it cannot be. */
 bool PutBack(const char *old, const char *target)
 {
-    printf("Putting back %s as %s\n", old, target);
+    ConsolePrint("Putting back %s as %s\n", old, target);
     if (MoveFileA(old, target))
         return true;
     PrintFailed("Putting back", old, GetLastError());
-    printf("The old file %s is now %s\n", target, old);
+    ConsolePrint("The old file %s is now %s\n", target, old);
     return false;
 }
 
@@ -42,7 +42,7 @@ bool PutBack(const char *old, const char *target)
 
 void PrintFailed(const char *what, const char *path, unsigned long error)
 {
-    printf("-= ERROR =- %s %s failed: %s (error %lu).\n", what, path, ErrorWords(error), error);
+    ConsolePrint("-= ERROR =- %s %s failed: %s (error %lu).\n", what, path, ErrorWords(error), error);
 }
 
 bool WorkPath(char *path, const char *installDir, WorkRole role, const char *name)
@@ -57,7 +57,7 @@ bool WorkPath(char *path, const char *installDir, WorkRole role, const char *nam
 
 bool RemoveWorkFile(const char *path)
 {
-    printf("Removing %s\n", path);
+    ConsolePrint("Removing %s\n", path);
     SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
     if (DeleteFileA(path))
         return true;
@@ -80,7 +80,7 @@ WorkResult UndoWork(const char *installDir, const WorkFiles *work)
         }
         if (Exists(target) && !RemoveWorkFile(target)) {
             if (file->hasOld)
-                printf("The old file %s is now %s\n", target, path);
+                ConsolePrint("The old file %s is now %s\n", target, path);
             result.whole = result.done = false;
         } else if (file->hasOld ? !PutBack(path, target) : !RemoveWorkFile(path)) {
             result.whole = result.whole && !file->hasOld;

@@ -38,10 +38,15 @@ struct ProgramFolder {
     std::string program;  /* the program copied into it, same file name */
 };
 
+/* How the program gets into its folder: a copy, or a second name of the
+ * built file (for a test whose own writes are limited in size). */
+enum class ProgramCopy { Copied, Linked };
+
 /* Empties (or creates) TEST_WORK_DIR\<name> and copies the program into it.
  * With no name the folder is named after the running test. */
 ::testing::AssertionResult PrepareProgramFolder(const char *programPath, ProgramFolder *out,
-                                                const char *name = nullptr);
+                                                const char *name = nullptr,
+                                                ProgramCopy copy = ProgramCopy::Copied);
 /* folder + "\" + name */
 std::string PathIn(const std::string &folder, const char *name);
 /* Writes the bytes as the whole file folder\name (replacing it). */
@@ -51,10 +56,19 @@ std::string PathIn(const std::string &folder, const char *name);
                                     const char *name);
 ::testing::AssertionResult WriteWholeFile(const std::string &path, const std::string &bytes);
 ::testing::AssertionResult MakeFolder(const std::string &path);
+/* Writes into the file filler until its disk has no room left, then gives
+ * back room bytes (on a disk that gives room by pages of 4096 bytes, a
+ * whole number of pages leaves exactly that much). */
+::testing::AssertionResult FillDisk(const std::string &filler, DWORD room);
 
 bool FileExists(const std::string &path);
+/* The folder lists the name, whatever it names (a link whose file is gone
+ * too, which FileExists does not see). */
+bool EntryExists(const std::string &path);
 /* The names in the folder (files and folders), sorted. */
 std::vector<std::string> FolderEntries(const std::string &folder);
+/* The path as Wine's Unix side names it; empty outside Wine. */
+std::string UnixPathOf(const std::string &path);
 /* The same path through the Z: drive, which Wine maps to the host's "/":
  * another drive letter reaching the same folder. Empty outside Wine. */
 std::string ThroughDriveZ(const std::string &path);
@@ -70,6 +84,40 @@ std::string ProgramString(const char *programPath, unsigned id);
 /* A drive-set file's text: an NT-family machine of drives physical drives,
  * each with attributes (at most 30) attributes of every kind, some failed. */
 std::string LargeDriveSet(int drives, int attributes);
+
+/* ---- Other users of the machine, from Wine's Unix side (unix_side.cpp) ---- */
+
+/* Removes the file, or the folder with everything in it, as a Unix program
+ * does: the name goes at once, whoever holds the file open. */
+::testing::AssertionResult RemoveFromUnixSide(const std::string &path);
+/* A symbolic link at link that names target ("ln -s"). */
+::testing::AssertionResult MakeSymbolicLink(const std::string &link, const std::string &target);
+/* A second name for the file target (CreateHardLinkA). */
+::testing::AssertionResult MakeHardLink(const std::string &link, const std::string &target);
+
+/* ---- The Windows version Wine plays for one program ---- */
+
+/* Sets the value "Version" of HKCU\Software\Wine\AppDefaults\<program> (the
+ * version Wine reports to that program file name alone, e.g. "win98") and
+ * puts back at destruction the value it replaced (or removes it, and the key
+ * when it made it). */
+class WineVersionOf {
+public:
+    WineVersionOf(const char *programName, const char *version);
+    ~WineVersionOf();
+    WineVersionOf(const WineVersionOf &) = delete;
+    WineVersionOf &operator=(const WineVersionOf &) = delete;
+
+    bool set() const { return set_; }
+
+private:
+    HKEY key_ = nullptr;
+    std::string keyName_;
+    bool createdKey_ = false;
+    bool hadValue_ = false;
+    bool set_ = false;
+    std::string old_;
+};
 
 /* ---- The host's settings in win.ini, section "BRMRWIN" ---- */
 
@@ -113,7 +161,12 @@ enum class HostListKind {
 
 /* A hidden window of the test's thread with a multi-line edit control. The
  * module writes into it with edit-control messages, which the test host
- * serves while it waits for the program. */
+ * serves while it waits for the program.
+ *
+ * The control keeps the list of the messages other threads send it (the
+ * program's), in the order they arrive, and can be told to misbehave at one
+ * of them, counted from 1: stop serving messages just before it, or answer
+ * it late. */
 class HostList {
 public:
     explicit HostList(HostListKind kind = HostListKind::Child);
@@ -128,9 +181,32 @@ public:
     void SetText(const char *text);
     void SetLimit(UINT characters);  /* EM_SETLIMITTEXT */
 
+    /* The messages other threads have sent so far. */
+    const std::vector<UINT> &received() const { return received_; }
+    /* Message n (2 or more) is not served: the host answers message n - 1,
+     * then reads no message until `until` is signalled or limitMs has
+     * passed, whichever comes first; then it serves on. */
+    void StopBefore(size_t n, HANDLE until, DWORD limitMs);
+    /* Message n is answered only after ms, or once `until` is signalled
+     * (no one waits for the answer then), the host reading no message
+     * meanwhile. */
+    void AnswerLate(size_t n, HANDLE until, DWORD ms);
+    /* After StopBefore: the host stood still at message n and `until` came
+     * within the limit. */
+    bool stoppedUntilSignalled() const { return stoppedUntilSignalled_; }
+
 private:
+    void Subclass();
+    static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
     HWND frame_ = nullptr;
     HWND edit_ = nullptr;
+    WNDPROC editProc_ = nullptr;
+    std::vector<UINT> received_;
+    size_t stopBefore_ = 0, answerLate_ = 0;
+    HANDLE until_ = nullptr;
+    DWORD limitMs_ = 0;
+    bool stoppedUntilSignalled_ = false;
 };
 
 /* ---- Message boxes of the program ---- */
@@ -164,6 +240,8 @@ struct Launch {
     BoxAnswer answer;                 /* empty: press the default button */
     bool shareConsole = false;        /* start in the test's console (UseSharedConsole);
                                          otherwise the program has no console */
+    std::string outputFile;           /* standard output and error into this file,
+                                         made anew; empty: none */
     DWORD timeoutMs = 60000;          /* for each wait */
 };
 
@@ -202,6 +280,8 @@ public:
 
     DWORD exitCode() const { return exitCode_; }
     DWORD processId() const { return info_.dwProcessId; }
+    /* Signalled when the program has ended. */
+    HANDLE process() const { return info_.hProcess; }
     bool running() const;
     const std::vector<MessageBoxSeen> &boxes() const { return boxes_; }
 
@@ -230,6 +310,35 @@ struct RunResult {
 /* Starts the program and waits for its exit. */
 RunResult Run(const Launch &launch);
 ::testing::AssertionResult Finished(const RunResult &result);
+
+/* ---- A report window the system refuses to make ---- */
+
+/* The environment variable that names, in the module's environment, which
+ * of its report window's parts the hook refuses: "frame" or "list". */
+extern const char kRefusedWindowVariable[];  /* "TALVIDRA_REFUSE_WINDOW" */
+
+/* While it lives, a CBT hook of the whole desktop (REFUSEWN.DLL, loaded by
+ * the system into every program with windows) refuses to create the part of
+ * the module's report window that the program's environment names; other
+ * windows and programs are left alone. */
+class WindowRefusalHook {
+public:
+    WindowRefusalHook();
+    ~WindowRefusalHook();
+    WindowRefusalHook(const WindowRefusalHook &) = delete;
+    WindowRefusalHook &operator=(const WindowRefusalHook &) = delete;
+
+    ::testing::AssertionResult Installed() const;
+
+private:
+    HMODULE library_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
+
+/* Presses OK in a message box of a process other than `except`, as the
+ * person at the screen would: the box of a module that a host started,
+ * which the test host does not serve. False while there is none. */
+bool PressOkInABoxOutside(DWORD except);
 
 /* ---- Debugger lines of the programs ---- */
 

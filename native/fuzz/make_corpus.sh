@@ -51,6 +51,21 @@ seed launch unquoted-program-tab 'TALVIDRA.EXE\t \tW=1 X=0 Y=0 X2=0 Y2=0 A=9 F=2
 seed launch unclosed-quote '  "C:\\no end W=0 X=0'
 seed launch high-bytes 'W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=40000000 FN=\xe9t\xe9\x80\xff.htm'
 
+# --- turn_wait: the value of iOutputTurnWait ---------------------------
+seed turn_wait zero '0'
+seed turn_wait default '900'
+seed turn_wait one-day '86400'
+seed turn_wait past-one-day '86401'
+seed turn_wait blanks-around ' 45\t'
+seed turn_wait leading-zeros '0030'
+seed turn_wait letters 'abc'
+seed turn_wait trailing-letters '10abc'
+seed turn_wait hexadecimal '0x10'
+seed turn_wait signs '+5'
+seed turn_wait wraps-in-32-bits '4294967301'
+seed turn_wait fills-the-buffer "$(repeat 30 '0')1"
+seed turn_wait empty ''
+
 # --- html_cells: a row (also the first heading line), NUL, second line --
 seed html_cells tab-at-end 'A\t'
 seed html_cells trailing-tab-stripped 'A\tB\t'
@@ -72,6 +87,15 @@ seed html_cells twelve-columns "$(for i in $(seq 1 12); do printf '%s\\t' "h$i";
 seed html_cells long-column-title "$(repeat 10 'Titletitle')\\tB\\0$(repeat 10 'Secondline')"
 seed html_cells high-bytes '\xe9t\xe9\t\x80:\t\xff'
 seed html_cells control-fillers '\x01\x1f:\tA\x7f\t\x20\x0b'
+
+# --- ini_scan: the value looked for, NUL, an INI file's bytes ----------
+seed ini_scan results-with-check '1.1\0[Settings]\r\nszDrv0_SMARTVersion=1.1\r\n[~TALVIDRA last check]\r\nwhole=1\r\n'
+seed ini_scan cut-check '1.1\0[Settings]\r\nszDrv0_SMARTVersion=1.1\r\n[~TALVIDRA last check]\r\nwho'
+seed ini_scan blanks-and-case '1.1\r\n\0  [SETTINGS] \r\n SZDRV0_SMARTVERSION = 1.1 \r\n\r\n\r\n'
+seed ini_scan byte-order-mark '1.1\0\xef\xbb\xbf[Settings]\nszDrv0_SMARTVersion=1.1'
+seed ini_scan long-line "x\\0[Settings]\\r\\nk=$(repeat 40 'abcdefghij')\\r\\n"
+seed ini_scan no-line-end '\0[a]'
+seed ini_scan empty ''
 
 # --- sectors: data sector, threshold sector, then NUL-separated texts ---
 # sectors NAME [slot:id:flags:value:threshold | @offset=byte ...] [-- TEXT]:

@@ -22,6 +22,11 @@ struct LineCase {
 
 void PrintTo(const LineCase &c, std::ostream *out) { *out << c.name; }
 
+// What the line's writer was given, piece after piece.
+std::string g_written;
+
+void Collect(const char *text) { g_written += text; }
+
 class LastLine : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LastLine, SaysHowTheRunEndedAndWhatIsLeftWhere)
@@ -32,9 +37,9 @@ TEST_P(LastLine, SaysHowTheRunEndedAndWhatIsLeftWhere)
     left.tooMany = c.tooMany;
     for (const char *entry : c.left)
         AddLeftover(&left, entry, false);
-    testing::internal::CaptureStdout();
-    PrintOutcome(c.outcome, c.reason, c.files, "C:\\DIAG", &left);
-    EXPECT_EQ(c.line, testing::internal::GetCapturedStdout());
+    g_written.clear();
+    PrintOutcome(Collect, c.outcome, c.reason, c.files, "C:\\DIAG", &left);
+    EXPECT_EQ(c.line, g_written);
     EXPECT_EQ(c.exitCode, ExitCodeOf(c.outcome));
 }
 

@@ -6,7 +6,6 @@
 //   PATCHSTOP.EXE <kit folder, with its backslash> <installation folder> <steps>
 // Ends with 99 when it stopped before the last step, 0 when it did them
 // all, 2 to 5 when it could not start the patch.
-#include <stdio.h>
 #include <stdlib.h>
 #include <windows.h>
 
@@ -34,7 +33,6 @@ int main(int argc, char **argv)
         if (!RunSwapStep(i))
             return 5;
     }
-    fflush(stdout);
     if (stop < steps)
         TerminateProcess(GetCurrentProcess(), 99);
     return 0;
