@@ -193,6 +193,7 @@ seed drive_set attr-value-flag-word '[PhysicalDrive0]\n\0005 0xFAFD 100 100 36 7
 seed drive_set attr-value-out-of-range '[PhysicalDrive0]\n\0005 0x10000 256 100 36 0x1000000000000'
 seed drive_set bad-lines-nt '[Machine]\nFamily=OS2\nColour=red\n[PhysicalDrive0]\nVersion=abc\nVersion=2\nReadData=maybe\nAttr0=5 0x10000 100 100 36\nAttr30=1 1 1 1 1\nDataSector=00ff\nno equals sign\n[smartvsd]\nReadData=x\n[physicaldrive0]\nOpen=0\n'
 seed drive_set sections-not-read-or-reached '[PhysicalDrive0]\nOpen=0\n[PhysicalDrive2]\nVersion=x\n[PhysicalDrive01]\n[PhysicalDrve1]\n[]\n[Position0]\nVersion=x\nAttr0=5 0x33 100 1'
+seed drive_set read-data-again "[Machine]\\r\\nFamily=9x\\r\\n[smartvsd]\\r\\nIDEDeviceMap=0x05\\r\\n[Position0]\\r\\nReadData=errordata\\r\\nDataSector=$(repeat 128 '00FF11EE')\\r\\nReadDataAgain=ok\\r\\nDataSectorAgain=$(repeat 128 '12345678')\\r\\nReturnStatus=ERRORDATA\\r\\n[Position2]\\r\\nReadDataAgain=fail\\r\\nDataSectorAgain=00\\r\\n"
 seed drive_set blanks-ending-the-text '[PhysicalDrive0]\nVersion=2\n \t '
 seed drive_set bad-lines-9x '[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x09\nReadData=fail\nAttr0=1 1 1 1 1\n[Position0]\nVersion=2\nStatus=0x4F\n[Position3]\nAttr29=5 0x33 100 100 256\n[Position4]\nVersion=x\n[PhysicalDrive0]\nVersion=x\n'
 
