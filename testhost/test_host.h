@@ -164,6 +164,8 @@ struct Launch {
     BoxAnswer answer;                 /* empty: press the default button */
     bool shareConsole = false;        /* start in the test's console (UseSharedConsole);
                                          otherwise the program has no console */
+    std::string outputFile;           /* not empty: the standard output and error go into
+                                         this file (made anew), the input is NUL */
     DWORD timeoutMs = 60000;          /* for each wait */
 };
 
