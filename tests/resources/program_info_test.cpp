@@ -3,8 +3,8 @@
 // VerQueryValueA, as the file's properties show it) and the application
 // manifest (resource type 24, id 1), which must be well-formed XML and ask
 // for each program's execution level and the Windows versions it was made
-// for. The module is checked in both builds: the simulated-driver program
-// links the same resources.
+// for. The module and the capture program are checked in both builds: the
+// simulated-driver programs link the same resources.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -40,6 +40,12 @@ const Program kPrograms[] = {
     {"PatchInstaller", TALVPTCH_EXE, "TALVPTCH", "TALVPTCH.EXE",
      "Patch installer of the Brindmoor For Windows SMART drive report module",
      "requireAdministrator"},
+    {"Capture", TALVCAPT_REAL_EXE, "TALVCAPT", "TALVCAPT.EXE",
+     "Drive capture of the Brindmoor For Windows SMART drive report module, for support",
+     "asInvoker"},
+    {"SimulatedDriverCapture", TALVCAPT_SIM_EXE, "TALVCAPT", "TALVCAPT.EXE",
+     "Drive capture of the Brindmoor For Windows SMART drive report module, for support",
+     "asInvoker"},
 };
 
 void PrintTo(const Program &program, std::ostream *out) { *out << program.label; }
