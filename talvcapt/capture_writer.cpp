@@ -11,53 +11,50 @@
 namespace {
 
 /* "DataSectorAgain=", a sector in hex, the line end and the terminator fit
- * a file line; a console line holds a device name the simulated driver
- * knows (at most 26 characters) and the answers of one drive. */
-enum { LINE_SIZE = 1100, CONSOLE_SIZE = 256 };
+ * a line; so does a console line: a device name the simulated driver knows
+ * (at most 26 characters) and the answers of one drive. */
+enum { LINE_SIZE = 1100 };
 
 /* Device names start so; the rest is the name of the device's section. */
 const char kDevicePrefix[] = "\\\\.\\";
 
-/* One line of the file, ended and handed on by End. */
-class FileLine {
+/* One line of the file or the console, handed on by End (a file line with
+ * its line end). */
+class Line {
 public:
-    explicit FileLine(const CaptureSinks *sinks) : sinks_(sinks)
+    Line(const CaptureSinks *sinks, bool console) : sinks_(sinks), console_(console)
     {
         TextStart(&text_, line_, sizeof line_);
     }
     TextBuilder *text() { return &text_; }
     void End()
     {
+        if (console_) {
+            sinks_->consoleLine(sinks_->context, line_);
+            return;
+        }
         TextAppend(&text_, "\r\n");
         sinks_->fileText(sinks_->context, line_, text_.used);
     }
 
 private:
-    FileLine(const FileLine &);
-    FileLine &operator=(const FileLine &);
+    Line(const Line &);
+    Line &operator=(const Line &);
 
     const CaptureSinks *sinks_;
+    bool console_;
     char line_[LINE_SIZE];
     TextBuilder text_;
 };
 
-/* One console line. */
-class ConsoleLine {
+class FileLine : public Line {
 public:
-    explicit ConsoleLine(const CaptureSinks *sinks) : sinks_(sinks)
-    {
-        TextStart(&text_, line_, sizeof line_);
-    }
-    TextBuilder *text() { return &text_; }
-    void End() { sinks_->consoleLine(sinks_->context, line_); }
+    explicit FileLine(const CaptureSinks *sinks) : Line(sinks, false) {}
+};
 
-private:
-    ConsoleLine(const ConsoleLine &);
-    ConsoleLine &operator=(const ConsoleLine &);
-
-    const CaptureSinks *sinks_;
-    char line_[CONSOLE_SIZE];
-    TextBuilder text_;
+class ConsoleLine : public Line {
+public:
+    explicit ConsoleLine(const CaptureSinks *sinks) : Line(sinks, true) {}
 };
 
 void WriteText(const CaptureSinks *sinks, const char *first, const char *second,

@@ -135,6 +135,35 @@ SENDCMDINPARAMS Request(const Machine &machine, uint8_t feature, int drive, bool
     return request;
 }
 
+/* One drive command the survey sends, with the answer it gets. */
+struct SentCommand {
+    int drive;
+    const Feed *feed;
+    const Answer *answer;
+    uint32_t controlCode;
+    SENDCMDINPARAMS request;
+};
+
+/* The drive commands the survey sends the device, in order. */
+std::vector<SentCommand> SurveyCommands(const Machine &machine, size_t index, const Device &device)
+{
+    std::vector<SentCommand> commands;
+    const std::vector<int> numbers = DriveNumbers(machine, index, device);
+    for (size_t d = 0; device.versionOk && d < numbers.size(); ++d) {
+        for (const Feed &feed : kCommands) {
+            const Answer &answer = device.drives[d].*feed.answer;
+            if (!answer.sent)
+                continue;
+            const uint32_t code = feed.feature == SMART_RETURN_STATUS ? SMART_SEND_DRIVE_COMMAND
+                                                                      : SMART_RCV_DRIVE_DATA;
+            commands.push_back(SentCommand{numbers[d], &feed, &answer, code,
+                                           Request(machine, feed.feature, numbers[d],
+                                                   &feed == &kCommands[3])});
+        }
+    }
+    return commands;
+}
+
 struct Captured {
     std::string file;
     std::vector<std::string> console;
@@ -174,21 +203,11 @@ Captured Capture(const Machine &machine)
         /* A request on a handle that is not the device's is no part of it. */
         CaptureRequest(&record, handle + 1, SMART_GET_VERSION, nullptr, 0, version.data(),
                        (uint32_t)version.size(), false);
-        const std::vector<int> numbers = DriveNumbers(machine, index, device);
-        for (size_t d = 0; device.versionOk && d < numbers.size(); ++d) {
-            for (const Feed &feed : kCommands) {
-                const Answer &answer = device.drives[d].*feed.answer;
-                if (!answer.sent)
-                    continue;
-                const SENDCMDINPARAMS request =
-                    Request(machine, feed.feature, numbers[d], &feed == &kCommands[3]);
-                const std::vector<uint8_t> out = Reply(answer, feed.feature);
-                CaptureRequest(&record, handle,
-                               feed.feature == SMART_RETURN_STATUS ? SMART_SEND_DRIVE_COMMAND
-                                                                   : SMART_RCV_DRIVE_DATA,
-                               (const uint8_t *)&request, SMART_REQUEST_LENGTH, out.data(),
-                               (uint32_t)out.size(), answer.ok);
-            }
+        for (const SentCommand &command : SurveyCommands(machine, index, device)) {
+            const std::vector<uint8_t> out = Reply(*command.answer, command.feed->feature);
+            CaptureRequest(&record, handle, command.controlCode,
+                           (const uint8_t *)&command.request, SMART_REQUEST_LENGTH, out.data(),
+                           (uint32_t)out.size(), command.answer->ok);
         }
         CaptureClose(&record, handle);
         if (!machine.nt)
@@ -238,35 +257,27 @@ void NameBadValue(void *context, const SimBadValue *bad)
             return ::testing::AssertionFailure() << name << " version call gives " << version;
         if (device.versionOk && memcmp(out, &device.version, 8) != 0)
             return ::testing::AssertionFailure() << name << " version reply";
-        const std::vector<int> numbers = DriveNumbers(machine, index, device);
-        for (size_t d = 0; device.versionOk && d < numbers.size(); ++d) {
-            for (const Feed &feed : kCommands) {
-                const Answer &answer = device.drives[d].*feed.answer;
-                if (!answer.sent)
-                    continue;
-                const SENDCMDINPARAMS request =
-                    Request(machine, feed.feature, numbers[d], &feed == &kCommands[3]);
-                const bool status = feed.feature == SMART_RETURN_STATUS;
-                const uint32_t length = status ? sizeof(SENDCMDOUTREGS) : sizeof(SENDCMDOUTPARAMS);
-                memset(out, 0, sizeof out);
-                const uint32_t error = SimIoControl(
-                    text.data(), text.size(), &id, &reads,
-                    status ? SMART_SEND_DRIVE_COMMAND : SMART_RCV_DRIVE_DATA,
-                    (const uint8_t *)&request, SMART_REQUEST_LENGTH, out, length, &returned);
-                ::testing::Message where;
-                where << name << " drive " << numbers[d] << " " << feed.command << ": ";
-                if ((error == SIM_ERROR_SUCCESS) != answer.ok)
-                    return ::testing::AssertionFailure() << where << "call gives " << error;
-                if (!answer.ok)
-                    continue;
-                if ((out[4] != 0) != (answer.driverError != 0))
-                    return ::testing::AssertionFailure() << where << "driver error " << (int)out[4];
-                const std::vector<uint8_t> fed = Reply(answer, feed.feature);
-                const bool same = status ? out[19] == fed[19] && out[20] == fed[20]
-                                         : memcmp(out + 16, fed.data() + 16, SMART_SECTOR_SIZE) == 0;
-                if (!same)
-                    return ::testing::AssertionFailure() << where << "the data differ";
-            }
+        for (const SentCommand &command : SurveyCommands(machine, index, device)) {
+            const Answer &answer = *command.answer;
+            const bool status = command.feed->feature == SMART_RETURN_STATUS;
+            const uint32_t length = status ? sizeof(SENDCMDOUTREGS) : sizeof(SENDCMDOUTPARAMS);
+            memset(out, 0, sizeof out);
+            const uint32_t error = SimIoControl(
+                text.data(), text.size(), &id, &reads, command.controlCode,
+                (const uint8_t *)&command.request, SMART_REQUEST_LENGTH, out, length, &returned);
+            ::testing::Message where;
+            where << name << " drive " << command.drive << " " << command.feed->command << ": ";
+            if ((error == SIM_ERROR_SUCCESS) != answer.ok)
+                return ::testing::AssertionFailure() << where << "call gives " << error;
+            if (!answer.ok)
+                continue;
+            if ((out[4] != 0) != (answer.driverError != 0))
+                return ::testing::AssertionFailure() << where << "driver error " << (int)out[4];
+            const std::vector<uint8_t> fed = Reply(answer, command.feed->feature);
+            const bool same = status ? out[19] == fed[19] && out[20] == fed[20]
+                                     : memcmp(out + 16, fed.data() + 16, SMART_SECTOR_SIZE) == 0;
+            if (!same)
+                return ::testing::AssertionFailure() << where << "the data differ";
         }
         if (!machine.nt)
             break;
