@@ -1,4 +1,6 @@
 # check_imports.cmake - fails unless a program loads on Windows 95 and NT 4.0:
+# it may import only from the DLLs a bare Windows 95 and NT 4.0 both carry,
+# KERNEL32, USER32, GDI32, COMDLG32, ADVAPI32 and the C runtime CRTDLL;
 # every function its import table names must be in the list of its DLL in
 # LISTS (<DLL name in capitals>.txt, one name at the start of each line that
 # is not a comment), no function may be imported by ordinal alone, and the
@@ -9,6 +11,7 @@ cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/read_pe_dump.cmake)
 
 set(faults "")
+set(system_dlls KERNEL32.DLL USER32.DLL GDI32.DLL COMDLG32.DLL ADVAPI32.DLL CRTDLL.DLL)
 
 # The header: "MajorOSystemVersion\t4" and so on, in decimal.
 foreach(kind OSystem Subsystem)
@@ -34,10 +37,13 @@ foreach(line IN LISTS lines)
     string(STRIP "${CMAKE_MATCH_1}" dll)
     string(TOUPPER "${dll}" dll)
     set(list_file "${LISTS}/${dll}.txt")
-    if(NOT EXISTS "${list_file}")
+    set(listed OFF)
+    if(NOT dll IN_LIST system_dlls)
+      list(APPEND faults "imports from ${dll}, which a bare Windows 95 or NT 4.0 lacks")
+    elseif(NOT EXISTS "${list_file}")
       list(APPEND faults "imports from ${dll}, which has no list in ${LISTS}")
-      set(allowed "")
     else()
+      set(listed ON)
       file(STRINGS "${list_file}" entries REGEX "^[^#]")
       set(allowed "")
       foreach(entry IN LISTS entries)
@@ -51,7 +57,7 @@ foreach(line IN LISTS lines)
     math(EXPR imports "${imports} + 1")
     if(line MATCHES "^\t[0-9a-fA-F]+\t +[0-9]+ +([A-Za-z_?@$][^ \t]*)$")
       set(name "${CMAKE_MATCH_1}")
-      if(NOT name IN_LIST allowed)
+      if(listed AND NOT name IN_LIST allowed)
         list(APPEND faults "imports ${dll} ${name}, which is not in ${dll}.txt")
       endif()
     else()

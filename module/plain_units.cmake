@@ -1,12 +1,14 @@
 # plain_units.cmake - the module's units that include no <windows.h>: the
-# plain functions (launch parsing, the string id scheme, row splitting,
-# attribute classification, frame geometry), by folder. The Windows build
-# compiles them into talvidra_plain (module/CMakeLists.txt), the native
-# sanitizer build the same list (native/CMakeLists.txt);
-# scripts/check-includes.sh names a Win32-free unit missing here.
+# plain functions (launch parsing, the output-file turn's wait, the string
+# id scheme, row splitting, attribute classification, frame geometry), by
+# folder. The Windows build compiles them into talvidra_plain
+# (module/CMakeLists.txt), the native sanitizer build the same list
+# (native/CMakeLists.txt); scripts/check-includes.sh names a Win32-free unit
+# missing here.
 set(TALVIDRA_PLAIN_UNITS
   ${CMAKE_CURRENT_LIST_DIR}/entry/launch_parse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry/output_lock_name.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/entry/turn_wait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output/html_cells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strings/path_rules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strings/string_ids.cpp

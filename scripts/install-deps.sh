@@ -3,14 +3,15 @@
 # (as root, idempotent): the mingw-w64 cross compiler (both thread models:
 # posix for the tests, win32 for the programs), CMake and Ninja,
 # GoogleTest's sources, Wine with 32-bit support and its own fonts, Xvfb,
-# and clang for the native sanitizer build, and Chromium for the check of
-# the HTML page.
+# clang for the native sanitizer build, Chromium for the check of the HTML
+# page, and icoutils and libxml2-utils (wrestool and xmllint), which read
+# the programs' manifests back.
 set -euo pipefail
 
 packages=(cmake ninja-build mingw-w64 g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32
           googletest
           wine wine64 wine32:i386 fonts-wine xvfb x11-apps imagemagick
-          clang libclang-rt-14-dev chromium python3)
+          clang libclang-rt-14-dev chromium python3 icoutils libxml2-utils)
 
 need_update=0
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

@@ -125,7 +125,9 @@ int Capture(const char *given)
 
 } // namespace
 
-int main(void)
+/* The command line is read whole (GetCommandLineA): the file's name is
+ * taken as written, quotes and all, not as the C runtime splits it. */
+int main(int, char **)
 {
     PrintLine("TALVCAPT " PROGRAM_VERSION_TEXT
               ": records what the SMART drive report module reads from the drives");

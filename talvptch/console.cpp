@@ -1,15 +1,36 @@
-/* console.cpp - clearing the screen and waiting for a key. Text printed
- * through the C library is flushed first, so it lands before the clear and
- * is on the screen while the program waits. */
+/* console.cpp - writing text, clearing the screen and waiting for a key. */
 #include "console.h"
 
 #include <conio.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <windows.h>
 
+#include "line_ends.h"
+
+void ConsoleWrite(const char *text)
+{
+    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    char chunk[512];
+    DWORD written;
+    while (*text) {
+        const size_t used = CopyWithCarriageReturns(chunk, sizeof chunk, &text);
+        WriteFile(output, chunk, (DWORD)used, &written, NULL);
+    }
+}
+
+void ConsolePrint(const char *format, ...)
+{
+    char text[CONSOLE_TEXT_SIZE];
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    ConsoleWrite(text);
+}
+
 void ClearConsoleScreen(void)
 {
-    fflush(stdout);
     HANDLE hOutput = GetStdHandle(STD_OUTPUT_HANDLE);
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (!GetConsoleScreenBufferInfo(hOutput, &info))
@@ -24,6 +45,5 @@ void ClearConsoleScreen(void)
 
 void WaitForKey(void)
 {
-    fflush(stdout);
     _getch();
 }

@@ -3,10 +3,10 @@
  * a rename on the same disk, which needs no room. */
 #include "file_swap.h"
 
-#include <stdio.h>
 #include <string.h>
 #include <windows.h>
 
+#include "console.h"
 #include "dir_rules.h"
 #include "error_words.h"
 #include "probe_file.h"
@@ -31,7 +31,8 @@ unsigned char g_targetChunk[COMPARE_CHUNK];
 
 void PrintFailed(const char *what, const char *path, DWORD error)
 {
-    printf("-= ERROR =- %s %s failed: %s (error %lu).\n", what, path, ErrorWords(error), error);
+    ConsolePrint("-= ERROR =- %s %s failed: %s (error %lu).\n", what, path, ErrorWords(error),
+                 error);
 }
 
 /* A name of the system's choosing in installDir, not taken by any file: the
@@ -55,7 +56,7 @@ bool SetAside(const char *installDir, FileStep *step)
         PrintFailed("Making a name in", installDir, error);
         return false;
     }
-    printf("Setting aside %s as %s\n", step->target, aside);
+    ConsolePrint("Setting aside %s as %s\n", step->target, aside);
     if (!MoveFileA(step->target, aside)) {
         PrintFailed("Setting aside", step->target, GetLastError());
         return false;
@@ -103,7 +104,7 @@ bool SameContent(const char *source, const char *target, DWORD *error)
  * aside, or none there), then checks it. */
 bool CopyIn(FileStep *step)
 {
-    printf("Copying %s to %s\n", step->source, step->target);
+    ConsolePrint("Copying %s to %s\n", step->source, step->target);
     if (GetFileAttributesA(step->target) != INVALID_FILE_ATTRIBUTES) {
         PrintFailed("Copying to", step->target, ERROR_FILE_EXISTS);
         return false;
@@ -121,12 +122,12 @@ bool CopyIn(FileStep *step)
     DWORD error = ERROR_SUCCESS;
     if (!SameContent(step->source, step->target, &error)) {
         if (error == ERROR_SUCCESS)
-            printf("-= ERROR =- The copy %s differs from %s.\n", step->target, step->source);
+            ConsolePrint("-= ERROR =- The copy %s differs from %s.\n", step->target, step->source);
         else
             PrintFailed("Checking", step->target, error);
         return false;
     }
-    printf("Checked %s: the same as %s\n", step->target, step->source);
+    ConsolePrint("Checked %s: the same as %s\n", step->target, step->source);
     return true;
 }
 
@@ -139,7 +140,7 @@ bool PutBack(size_t count)
         FileStep *step = &g_steps[i];
         if (!step->newFileThere || GetFileAttributesA(step->target) == INVALID_FILE_ATTRIBUTES)
             continue;
-        printf("Removing %s\n", step->target);
+        ConsolePrint("Removing %s\n", step->target);
         SetFileAttributesA(step->target, FILE_ATTRIBUTE_NORMAL);
         if (!DeleteFileA(step->target)) {
             PrintFailed("Removing", step->target, GetLastError());
@@ -150,10 +151,10 @@ bool PutBack(size_t count)
         FileStep *step = &g_steps[i];
         if (!step->aside[0])
             continue;
-        printf("Putting back %s as %s\n", step->aside, step->target);
+        ConsolePrint("Putting back %s as %s\n", step->aside, step->target);
         if (!MoveFileA(step->aside, step->target)) {
             PrintFailed("Putting back", step->aside, GetLastError());
-            printf("The old file %s is now %s\n", step->target, step->aside);
+            ConsolePrint("The old file %s is now %s\n", step->target, step->aside);
             whole = false;
         }
     }
@@ -167,7 +168,7 @@ void RemoveSetAside(size_t count)
     for (size_t i = 0; i < count; ++i) {
         if (!g_steps[i].aside[0])
             continue;
-        printf("Removing %s\n", g_steps[i].aside);
+        ConsolePrint("Removing %s\n", g_steps[i].aside);
         if (!DeleteFileA(g_steps[i].aside))
             PrintFailed("Removing", g_steps[i].aside, GetLastError());
     }
@@ -187,7 +188,7 @@ bool PrepareSteps(const char *sourceFolder, const char *installDir, const PatchF
         step->newFileThere = false;
         if (JoinFolderName(step->source, sizeof step->source, sourceFolder, name) != 0 ||
             JoinFolderName(step->target, sizeof step->target, installDir, targetName) != 0) {
-            printf("-= ERROR =- The path of %s in %s is too long.\n", name, installDir);
+            ConsolePrint("-= ERROR =- The path of %s in %s is too long.\n", name, installDir);
             return false;
         }
     }
@@ -203,7 +204,7 @@ PatchOutcome SwapModuleFiles(const char *sourceFolder, const char *installDir,
         char kept[MAX_PATH];
         if (files->plan.kept[i] &&
             JoinFolderName(kept, sizeof kept, installDir, files->installation.files[i].name) == 0)
-            printf("Keeping %s: this patch brings no file of that name\n", kept);
+            ConsolePrint("Keeping %s: this patch brings no file of that name\n", kept);
     }
     const size_t count = files->kit.count;
     if (!PrepareSteps(sourceFolder, installDir, files))
@@ -215,7 +216,6 @@ PatchOutcome SwapModuleFiles(const char *sourceFolder, const char *installDir,
     }
     for (size_t i = 0; done && i < count; ++i)
         done = CopyIn(&g_steps[i]);
-    fflush(stdout);
     if (done) {
         RemoveSetAside(count);
         return OUTCOME_PATCHED;

@@ -10,8 +10,6 @@
  * (outcome.h): 0 patched, 1 left unchanged, 2 restored after a failure,
  * 3 not all of the old files put back. The usage text ends with 0. Every
  * run that does not patch waits for a key. */
-#include <stdio.h>
-#include <stdlib.h>
 #include <windows.h>
 
 #include "console.h"
@@ -30,51 +28,50 @@ namespace {
 
 void PrintUsage(void)
 {
-    fputs("-= Usage =-\n", stdout);
-    fputs("Original Name - TALVPTCH.EXE.  May be renamed as needed.\n\n", stdout);
-    fputs("This program will replace the SMART info report from the Brindmoor directory.\n", stdout);
-    fputs("TALVPTCH.EXE displays this help when any argument is passed\n", stdout);
-    fputs("-----------------------------------------------------------\n\n", stdout);
+    ConsoleWrite("-= Usage =-\n");
+    ConsoleWrite("Original Name - TALVPTCH.EXE.  May be renamed as needed.\n\n");
+    ConsoleWrite("This program will replace the SMART info report from the Brindmoor directory.\n");
+    ConsoleWrite("TALVPTCH.EXE displays this help when any argument is passed\n");
+    ConsoleWrite("-----------------------------------------------------------\n\n");
 }
 
 void PrintNotInstalled(const char *subprg)
 {
-    fputs("\n-= ERROR =-\nUnable to locate Brindmoor for Windows!\n\n"
-          "Either Brindmoor is not properly installed on your system, or\n"
-          "your version is incompatible with this patch.\n"
-          "Please install Brindmoor for Windows prior to executing this program.\n\n",
-          stdout);
-    printf("If Brindmoor for Windows is installed on your system, please copy all files\n"
-           "from the %s directory into your \n"
-           "Brindmoor directory to manually patch your installation.\n\n\n"
-           "Press any key to quit...\n",
-           subprg);
+    ConsoleWrite("\n-= ERROR =-\nUnable to locate Brindmoor for Windows!\n\n"
+                 "Either Brindmoor is not properly installed on your system, or\n"
+                 "your version is incompatible with this patch.\n"
+                 "Please install Brindmoor for Windows prior to executing this program.\n\n");
+    ConsolePrint("If Brindmoor for Windows is installed on your system, please copy all files\n"
+                 "from the %s directory into your \n"
+                 "Brindmoor directory to manually patch your installation.\n\n\n"
+                 "Press any key to quit...\n",
+                 subprg);
 }
 
 void PrintCannotPatch(const char *pszFileName)
 {
-    printf("\n-= ERROR =-\nUnable to locate %s\n"
-           "Please re-install Brindmoor for Windows prior to running this program.\n\n"
-           "Press any key to quit...\n",
-           pszFileName);
+    ConsolePrint("\n-= ERROR =-\nUnable to locate %s\n"
+                 "Please re-install Brindmoor for Windows prior to running this program.\n\n"
+                 "Press any key to quit...\n",
+                 pszFileName);
 }
 
 void PrintNotAbsolute(const char *pszFileName)
 {
-    printf("\n-= ERROR =-\nThe Brindmoor directory %s is not a full path.\n"
-           "Please re-install Brindmoor for Windows prior to running this program.\n\n"
-           "Press any key to quit...\n",
-           pszFileName);
+    ConsolePrint("\n-= ERROR =-\nThe Brindmoor directory %s is not a full path.\n"
+                 "Please re-install Brindmoor for Windows prior to running this program.\n\n"
+                 "Press any key to quit...\n",
+                 pszFileName);
 }
 
 void PrintOwnFolder(const char *pszFileName)
 {
-    printf("\n-= ERROR =-\nThis program lies in the Brindmoor directory %s\n"
-           "The new module files beside it would be deleted before they could be copied,\n"
-           "so nothing was changed. Please copy this program and the new module files\n"
-           "into another folder and run it from there.\n\n"
-           "Press any key to quit...\n",
-           pszFileName);
+    ConsolePrint("\n-= ERROR =-\nThis program lies in the Brindmoor directory %s\n"
+                 "The new module files beside it would be deleted before they could be copied,\n"
+                 "so nothing was changed. Please copy this program and the new module files\n"
+                 "into another folder and run it from there.\n\n"
+                 "Press any key to quit...\n",
+                 pszFileName);
 }
 
 /* True when the patch may look at the installation directory pszFileName,
@@ -121,6 +118,30 @@ void ReadProgramFolder(char *subprg, size_t subprgSize)
     }
 }
 
+/* Prints the last line of a run: "Result: " and what happened; reason
+ * (for OUTCOME_UNCHANGED) says why nothing was changed, files (for
+ * OUTCOME_PATCHED) how many files were copied in. */
+void PrintOutcome(PatchOutcome outcome, const char *reason, size_t files)
+{
+    switch (outcome) {
+    case OUTCOME_PATCHED:
+        ConsolePrint("Result: installation patched, %u module file%s copied in.\n",
+                     (unsigned)files, files == 1 ? "" : "s");
+        break;
+    case OUTCOME_UNCHANGED:
+        ConsolePrint("Result: installation left unchanged: %s.\n", reason);
+        break;
+    case OUTCOME_RESTORED:
+        ConsoleWrite("Result: the patch failed and the old files were put back: installation"
+                     " unchanged.\n");
+        break;
+    case OUTCOME_BROKEN:
+        ConsoleWrite("Result: the patch failed and the old files could not all be put back:"
+                     " see the lines above.\n");
+        break;
+    }
+}
+
 /* The end of every run that does not patch: the last line, a key, the
  * outcome's exit code. */
 int EndWithoutPatch(PatchOutcome outcome, const char *reason)
@@ -140,7 +161,7 @@ int main(int argc, char **argv)
     char subprg[SYSDIR_TEXT_SIZE];
     ReadProgramFolder(subprg, sizeof subprg);
 
-    fputs("\n", stdout);
+    ConsoleWrite("\n");
     if (argc > 1) {
         PrintUsage();
         return 0;
@@ -158,11 +179,11 @@ int main(int argc, char **argv)
     lstrcpynA(BRMRloc, location.value, sizeof BRMRloc);
     lstrcpynA(newpth, location.directory, sizeof newpth);
     ClearConsoleScreen();
-    fputs(location.source == LOCATION_MAIN_EXE ? "\nBrindmoor registered installed location : "
-                                               : "\nBrindmoor uninstall registered location : ",
-          stdout);
-    printf("%s\n", BRMRloc);
-    printf("Brindmoor directory : %s\n\n", newpth);
+    ConsoleWrite(location.source == LOCATION_MAIN_EXE
+                     ? "\nBrindmoor registered installed location : "
+                     : "\nBrindmoor uninstall registered location : ");
+    ConsolePrint("%s\n", BRMRloc);
+    ConsolePrint("Brindmoor directory : %s\n\n", newpth);
 
     /* The directory as every rule below judges it: a "\\?\" prefix would
      * hide a drive path or a network path from them. It only shortens the
@@ -185,6 +206,6 @@ int main(int argc, char **argv)
     }
     /* The swap ends with the installation unchanged only when a module
      * file's path does not fit; the other outcomes need no reason. */
-    fputs("\nPress any key to quit...\n", stdout);
+    ConsoleWrite("\nPress any key to quit...\n");
     return EndWithoutPatch(outcome, "a path of a module file is too long");
 }

@@ -1,9 +1,7 @@
-/* outcome.h - how a patch run ended: its exit code and the last line it
- * prints. Plain logic: no <windows.h>. */
+/* outcome.h - how a patch run ended: its exit code (main.cpp prints the
+ * last line that says it). */
 #ifndef TALVPTCH_OUTCOME_H
 #define TALVPTCH_OUTCOME_H
-
-#include <stddef.h>
 
 enum PatchOutcome {
     OUTCOME_PATCHED = 0,   /* the new files are in, each checked against the kit */
@@ -11,10 +9,5 @@ enum PatchOutcome {
     OUTCOME_RESTORED = 2,  /* a step of the patch failed; the old files were put back */
     OUTCOME_BROKEN = 3     /* a step failed and the old files could not all be put back */
 };
-
-/* Prints the last line of a run: "Result: " and what happened; reason
- * (for OUTCOME_UNCHANGED) says why nothing was changed, files (for
- * OUTCOME_PATCHED) how many files were copied in. */
-void PrintOutcome(PatchOutcome outcome, const char *reason, size_t files);
 
 #endif

@@ -3,9 +3,9 @@
  * where the copy makes them, the free space the system reports. */
 #include "patch_checks.h"
 
-#include <stdio.h>
 #include <windows.h>
 
+#include "console.h"
 #include "dir_rules.h"
 #include "error_words.h"
 #include "file_list.h"
@@ -18,48 +18,48 @@ const char kPrompt[] = "\nPress any key to quit...\n";
 
 void PrintNotListed(const char *folder, unsigned long error)
 {
-    printf("\n-= ERROR =-\nThe module files in %s cannot be listed: %s (error %lu).\n"
-           "Nothing was changed.\n%s",
-           folder, ErrorWords(error), error, kPrompt);
+    ConsolePrint("\n-= ERROR =-\nThe module files in %s cannot be listed: %s (error %lu).\n"
+                 "Nothing was changed.\n%s",
+                 folder, ErrorWords(error), error, kPrompt);
 }
 
 void PrintTooMany(const char *folder)
 {
-    printf("\n-= ERROR =-\n%s holds more than %d module files, or one with too long a name.\n"
-           "Nothing was changed.\n%s",
-           folder, MODULE_FILES_MAX, kPrompt);
+    ConsolePrint("\n-= ERROR =-\n%s holds more than %d module files, or one with too long a name.\n"
+                 "Nothing was changed.\n%s",
+                 folder, MODULE_FILES_MAX, kPrompt);
 }
 
 void PrintSourceMissing(const char *path, unsigned long error)
 {
-    printf("\n-= ERROR =-\nThe new module file %s cannot be read: %s (error %lu).\n"
-           "Nothing was changed. Please run this program from the folder that holds\n"
-           "all the new module files.\n%s",
-           path, ErrorWords(error), error, kPrompt);
+    ConsolePrint("\n-= ERROR =-\nThe new module file %s cannot be read: %s (error %lu).\n"
+                 "Nothing was changed. Please run this program from the folder that holds\n"
+                 "all the new module files.\n%s",
+                 path, ErrorWords(error), error, kPrompt);
 }
 
 void PrintNotWritable(const char *folder, unsigned long error)
 {
-    printf("\n-= ERROR =-\nNo file can be written in the Brindmoor directory %s: %s (error %lu).\n"
-           "Nothing was changed.\n%s",
-           folder, ErrorWords(error), error, kPrompt);
+    ConsolePrint("\n-= ERROR =-\nNo file can be written in the Brindmoor directory %s: %s (error %lu).\n"
+                 "Nothing was changed.\n%s",
+                 folder, ErrorWords(error), error, kPrompt);
 }
 
 void PrintHeldOpen(const char *path, unsigned long error)
 {
-    printf("\n-= ERROR =-\nThe module file %s cannot be replaced: %s (error %lu).\n"
-           "Nothing was changed. Please close Brindmoor for Windows and its SMART info\n"
-           "report, and run this program again.\n%s",
-           path, ErrorWords(error), error, kPrompt);
+    ConsolePrint("\n-= ERROR =-\nThe module file %s cannot be replaced: %s (error %lu).\n"
+                 "Nothing was changed. Please close Brindmoor for Windows and its SMART info\n"
+                 "report, and run this program again.\n%s",
+                 path, ErrorWords(error), error, kPrompt);
 }
 
 void PrintNoRoom(const char *folder, unsigned long long needed, unsigned long long available)
 {
-    printf("\n-= ERROR =-\nNot enough room in the Brindmoor directory %s:\n"
-           "the new module files take %lu KB, %lu KB are free.\n"
-           "Nothing was changed.\n%s",
-           folder, (unsigned long)((needed + 1023) / 1024), (unsigned long)(available / 1024),
-           kPrompt);
+    ConsolePrint("\n-= ERROR =-\nNot enough room in the Brindmoor directory %s:\n"
+                 "the new module files take %lu KB, %lu KB are free.\n"
+                 "Nothing was changed.\n%s",
+                 folder, (unsigned long)((needed + 1023) / 1024), (unsigned long)(available / 1024),
+                 kPrompt);
 }
 
 /* Opens path as given (access, sharing) and closes it again; false with

@@ -1,12 +1,12 @@
 # plain_units.cmake - the patch installer's rules without <windows.h>
 # (folders, location choice, registry text, path guard, module file
-# pairing, the last line), used by
-# talvptch/CMakeLists.txt and the native sanitizer build alike.
+# pairing, line ends), used by talvptch/CMakeLists.txt and the native
+# sanitizer build alike.
 set(TALVPTCH_PLAIN_UNITS
   ${CMAKE_CURRENT_LIST_DIR}/dir_rules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/folder_checks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/line_ends.cpp
   ${CMAKE_CURRENT_LIST_DIR}/location.cpp
   ${CMAKE_CURRENT_LIST_DIR}/module_files.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/outcome.cpp
   ${CMAKE_CURRENT_LIST_DIR}/path_guard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry_text.cpp)

@@ -1,5 +1,5 @@
-/* files.cpp - the program's folder as the host suite prepares it, and reading
- * back the files the program wrote. */
+/* files.cpp - the program's folder as the host suite prepares it, reading
+ * back the files the program wrote, and a disk filled up for it. */
 #include "test_host.h"
 
 #include <ctype.h>
@@ -104,6 +104,25 @@ std::string PathIn(const std::string &folder, const char *name)
     CloseHandle(file);
     if (!ok || written != bytes.size())
         return Failure("writing", path);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult FillDisk(const std::string &filler, DWORD room)
+{
+    HANDLE file = CreateFileA(filler.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::testing::AssertionFailure() << "cannot make " << filler;
+    const std::string block(4096, 'f');
+    DWORD written = 0, total = 0;
+    while (WriteFile(file, block.data(), (DWORD)block.size(), &written, nullptr) && written)
+        total += written;
+    const bool trimmed = total > room && SetFilePointer(file, (LONG)(total - room), nullptr,
+                                                        FILE_BEGIN) != INVALID_SET_FILE_POINTER &&
+                         SetEndOfFile(file);
+    CloseHandle(file);
+    if (!trimmed)
+        return ::testing::AssertionFailure() << "the disk of " << filler << " did not fill";
     return ::testing::AssertionSuccess();
 }
 

@@ -51,6 +51,10 @@ std::string PathIn(const std::string &folder, const char *name);
                                     const char *name);
 ::testing::AssertionResult WriteWholeFile(const std::string &path, const std::string &bytes);
 ::testing::AssertionResult MakeFolder(const std::string &path);
+/* Writes into the file filler until its disk has no room left, then gives
+ * back room bytes (on a disk that gives room by pages of 4096 bytes, a
+ * whole number of pages leaves exactly that much). */
+::testing::AssertionResult FillDisk(const std::string &filler, DWORD room);
 
 bool FileExists(const std::string &path);
 /* The names in the folder (files and folders), sorted. */
@@ -113,7 +117,12 @@ enum class HostListKind {
 
 /* A hidden window of the test's thread with a multi-line edit control. The
  * module writes into it with edit-control messages, which the test host
- * serves while it waits for the program. */
+ * serves while it waits for the program.
+ *
+ * The control keeps the list of the messages other threads send it (the
+ * program's), in the order they arrive, and can be told to misbehave at one
+ * of them, counted from 1: stop serving messages just before it, or answer
+ * it late. */
 class HostList {
 public:
     explicit HostList(HostListKind kind = HostListKind::Child);
@@ -128,9 +137,32 @@ public:
     void SetText(const char *text);
     void SetLimit(UINT characters);  /* EM_SETLIMITTEXT */
 
+    /* The messages other threads have sent so far. */
+    const std::vector<UINT> &received() const { return received_; }
+    /* Message n (2 or more) is not served: the host answers message n - 1,
+     * then reads no message until `until` is signalled or limitMs has
+     * passed, whichever comes first; then it serves on. */
+    void StopBefore(size_t n, HANDLE until, DWORD limitMs);
+    /* Message n is answered only after ms, or once `until` is signalled
+     * (no one waits for the answer then), the host reading no message
+     * meanwhile. */
+    void AnswerLate(size_t n, HANDLE until, DWORD ms);
+    /* After StopBefore: the host stood still at message n and `until` came
+     * within the limit. */
+    bool stoppedUntilSignalled() const { return stoppedUntilSignalled_; }
+
 private:
+    void Subclass();
+    static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
     HWND frame_ = nullptr;
     HWND edit_ = nullptr;
+    WNDPROC editProc_ = nullptr;
+    std::vector<UINT> received_;
+    size_t stopBefore_ = 0, answerLate_ = 0;
+    HANDLE until_ = nullptr;
+    DWORD limitMs_ = 0;
+    bool stoppedUntilSignalled_ = false;
 };
 
 /* ---- Message boxes of the program ---- */
@@ -204,6 +236,8 @@ public:
 
     DWORD exitCode() const { return exitCode_; }
     DWORD processId() const { return info_.dwProcessId; }
+    /* Signalled when the program has ended. */
+    HANDLE process() const { return info_.hProcess; }
     bool running() const;
     const std::vector<MessageBoxSeen> &boxes() const { return boxes_; }
 
@@ -232,6 +266,30 @@ struct RunResult {
 /* Starts the program and waits for its exit. */
 RunResult Run(const Launch &launch);
 ::testing::AssertionResult Finished(const RunResult &result);
+
+/* ---- A report window the system refuses to make ---- */
+
+/* The environment variable that names, in the module's environment, which
+ * of its report window's parts the hook refuses: "frame" or "list". */
+extern const char kRefusedWindowVariable[];  /* "TALVIDRA_REFUSE_WINDOW" */
+
+/* While it lives, a CBT hook of the whole desktop (REFUSEWN.DLL, loaded by
+ * the system into every program with windows) refuses to create the part of
+ * the module's report window that the program's environment names; other
+ * windows and programs are left alone. */
+class WindowRefusalHook {
+public:
+    WindowRefusalHook();
+    ~WindowRefusalHook();
+    WindowRefusalHook(const WindowRefusalHook &) = delete;
+    WindowRefusalHook &operator=(const WindowRefusalHook &) = delete;
+
+    ::testing::AssertionResult Installed() const;
+
+private:
+    HMODULE library_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
 
 /* ---- Debugger lines of the programs ---- */
 

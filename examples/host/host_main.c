@@ -24,7 +24,8 @@
 /* The outcomes, also the exit codes of the command-line form. */
 enum {
     HOST_REPORT = 0,       /* the report was had (the query answered, the window shown) */
-    HOST_FAILED = 1,       /* the module says its report did not reach its sink whole */
+    HOST_FAILED = 1,       /* the module says its report did not reach its sink whole, it
+                              refused the command line, or its own window could not be made */
     HOST_NO_DEVICE = 2,    /* a whole report of a machine without a SMART device */
     HOST_TIMED_OUT = 3,    /* no end within the mode's time */
     HOST_NOT_STARTED = 4,  /* the command line could not be built or the start failed */
@@ -196,13 +197,22 @@ static int JudgeExit(RunMode mode, const RunOutcome *run, const char *file, int 
         return HOST_UNEXPECTED;
     }
     if (mode == RUN_WINDOW && run->exitCode == 0) {
-        AppendLine("It showed no report window: a copy already running took the refresh "
-                   "(or, after a message box, its window could not be made).");
+        AppendLine("It showed no report window: a copy already running took the refresh.");
         return HOST_REFRESHED;
+    }
+    if (mode == RUN_WINDOW && run->exitCode == 4) {
+        AppendLine("The run failed: the module could not create its report window (its "
+                   "message box said which part).");
+        return HOST_FAILED;
     }
     if (run->exitCode == 1) {
         AppendLine("The run failed: the report did not reach its sink whole; the module's "
                    "debug output names the file or window and the cause.");
+        return HOST_FAILED;
+    }
+    if (run->exitCode == 3) {
+        AppendLine("The run failed: the module refused its command line (after its message "
+                   "box) and wrote nothing.");
         return HOST_FAILED;
     }
     if (run->exitCode != 0) {

@@ -5,11 +5,13 @@
  * into a file (in turn with other copies that write the same file) or the
  * host's edit control, or the module opens its own report window. A host
  * handle that names no window is refused like a command line the module
- * cannot use. The self-report query answers with its own exit code; a
- * report that did not reach its file or the host's control whole ends with
- * the failure code and one debugger line (sink_failure.h). */
+ * cannot use. The self-report query, a refused command line and an own
+ * window that could not be created answer with exit codes of their own
+ * (launch.h); a report that did not reach its file or the host's control
+ * whole ends with the failure code and one debugger line (sink_failure.h). */
 #include "launch.h"
 
+#include "output/host_answer_watch.h"
 #include "output/module_context.h"
 #include "output/run_flags.h"
 #include "output/sink_failure.h"
@@ -20,6 +22,7 @@
 #include "strings/local_strings.h"
 #include "strings/platform.h"
 #include "survey/survey_drives.h"
+#include "turn_wait.h"
 #include "window/main_window.h"
 #include "window/window_proc.h"
 
@@ -30,18 +33,6 @@ namespace {
 const char kHiddenHtmlFile[] = "output.htm";
 const char kHiddenIniFile[] = "c:\\object.ini";
 
-/* How long a file-mode copy waits for the copies before it at the same file,
- * in seconds: iOutputTurnWait in [SETTINGS] of the module's settings file.
- * A copy without its turn after the wait writes nothing, so the wait must
- * outlast the longest run before it: the largest report measured (100
- * drives of 30 attributes into an INI results file) takes 330 s under Wine,
- * and fifteen minutes cover nearly three such runs, drives in standby
- * spinning up for their first SMART command included. An integrator with
- * larger machines sets more, one that wants a quicker answer less; a value
- * out of 0 to one day is taken as the default. */
-const int kDefaultTurnWaitSeconds = 900;
-const int kLongestTurnWaitSeconds = 86400;
-
 /* "the host's window " and eight digits. */
 enum { HOST_WINDOW_NAME_SIZE = 32 };
 
@@ -49,14 +40,15 @@ const UINT kNoErrorBoxes = SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX;
 
 enum FileStart { FS_APPEND, FS_DELETE_FIRST };
 
+/* How long a file-mode copy waits for the copies before it at the same file:
+ * iOutputTurnWait in [SETTINGS] of the module's settings file, read as text
+ * and judged by TurnWaitSeconds (a missing key reads as "", the default). */
 DWORD OutputTurnWaitMs(HINSTANCE hInstance)
 {
-    const int seconds = (int)GetPrivateProfileIntA("SETTINGS", "iOutputTurnWait",
-                                                   kDefaultTurnWaitSeconds,
-                                                   ModulePath(hInstance, SETTINGS_INI_NAME));
-    if (seconds < 0 || seconds > kLongestTurnWaitSeconds)
-        return (DWORD)kDefaultTurnWaitSeconds * 1000;
-    return (DWORD)seconds * 1000;
+    char value[TURN_WAIT_TEXT_SIZE];
+    GetPrivateProfileStringA("SETTINGS", "iOutputTurnWait", "", value, sizeof value,
+                             ModulePath(hInstance, SETTINGS_INI_NAME));
+    return (DWORD)TurnWaitSeconds(value) * 1000;
 }
 
 /* The report into the target, in turn with other copies that write the same
@@ -113,11 +105,12 @@ int ReportIntoFile(HINSTANCE hInstance, BOOL *runFlag, const char *fileName, BOO
     return RunEnd();
 }
 
-/* The box of a command line the module cannot use, in the host's language. */
+/* The box of a command line the module cannot use, in the host's language:
+ * a person who started the module by hand reads it, a host the exit code. */
 int RefuseLaunch(void)
 {
     MessageBoxA(NULL, LoadLocalString(IDS_NOT_STANDALONE), NULL, MB_ICONERROR);
-    return 0;
+    return REFUSED_LAUNCH_EXIT_CODE;
 }
 
 /* W must name one existing window. The message calls take HWND_BROADCAST,
@@ -133,9 +126,15 @@ int RunOwnWindow(HINSTANCE hInstance, int showCommand)
 {
     bListReport = TRUE;
     HICON icon = LoadIconA(hInstance, MAKEINTRESOURCEA(LocalResourceId(LRK_ICON, IDI_MODULE)));
-    if (CreateMainWindow(hInstance, LoadLocalString(IDS_WINDOW_TITLE), 0, 0, 0, 0, icon,
-                         showCommand, &g_Context, WndProc, OurCallback) != 1)
+    switch (CreateMainWindow(hInstance, LoadLocalString(IDS_WINDOW_TITLE), 0, 0, 0, 0, icon,
+                             showCommand, &g_Context, WndProc, OurCallback)) {
+    case MW_CREATED:
+        break;
+    case MW_COPY_REFRESHED:
         return 0;
+    default:
+        return NO_WINDOW_EXIT_CODE;
+    }
     RunReport();
     const int exitCode = RunMessageLoop(&g_Context);
     DestroyMainWindow(&g_Context);
@@ -184,6 +183,7 @@ int RunLaunch(HINSTANCE hInstance, const char *tail, int showCommand)
         char sink[HOST_WINDOW_NAME_SIZE];
         wsprintfA(sink, "the host's window %08lX", (unsigned long)launchValues.W);
         SinkFailureWatch(sink);
+        StartHostAnswerWatch();
         RunReport();
         return RunEnd();
     }

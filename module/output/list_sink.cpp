@@ -4,11 +4,12 @@
  * purely visual operations do nothing.
  *
  * The host's control lives in another process: every message to it is sent
- * with a bound, and a control that is gone, does not answer or takes no
- * more text is the sink's failure (sink_failure.h), after which nothing
- * more is sent. */
+ * with a bound that a watch keeps (host_answer_watch.h), and a control that
+ * is gone, does not answer or takes no more text is the sink's failure
+ * (sink_failure.h), after which nothing more is sent. */
 #include "list_sink.h"
 
+#include "host_answer_watch.h"
 #include "run_flags.h"
 #include "sink_failure.h"
 
@@ -18,14 +19,6 @@ enum {
     MAX_TAB_STOPS = 20,
     NUMBER_SIZE = 12     /* "%i" of any 32-bit value */
 };
-
-/* How long the host may take to answer one message. The host started the
- * module and waits for it, pumping messages; an edit control answers an
- * append in milliseconds even when it holds its 65,535 characters, so a
- * host that has not answered within ten seconds is not going to: the run
- * ends rather than hang with it. A host that Windows already takes for
- * hung (five seconds without reading its messages) fails at once. */
-const UINT kHostAnswerMs = 10000;
 
 /* Sends one message to the list; FALSE when there is no list, and FALSE
  * with the failure kept when the list is gone or does not answer in time,
@@ -37,13 +30,18 @@ BOOL ListSend(ModuleContext *ctx, UINT message, WPARAM wParam, LPARAM lParam, LR
      * that is no failure. */
     if (!ctx->hwndList || SinkFailed())
         return FALSE;
+    /* The run ends rather than hang with a host that does not answer in
+     * time (host_answer_watch.h); one that Windows already takes for hung
+     * (five seconds without reading its messages) fails at once. */
+    HostMessageSent();
     SetLastError(0);
     const LRESULT sent = SendMessageTimeoutA(ctx->hwndList, message, wParam, lParam,
-                                             SMTO_ABORTIFHUNG | SMTO_BLOCK, kHostAnswerMs,
+                                             SMTO_ABORTIFHUNG | SMTO_BLOCK, HOST_ANSWER_MS,
                                              &answer);
     /* Wine answers some messages (WM_GETFONT) with 0 and no error: only a
      * 0 with an error (ERROR_TIMEOUT) or a window gone is a failure. */
     const DWORD error = sent ? 0 : GetLastError();
+    HostAnswerDone();
     if (!IsWindow(ctx->hwndList)) {
         NoteSinkFailure("the window is gone", 0);
         return FALSE;

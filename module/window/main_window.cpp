@@ -89,13 +89,13 @@ short CreateMainWindow(HINSTANCE hInstance, const char *title, WORD x, WORD y, W
 {
     nSmallFont = (int)GetProfileIntA(kSettingsSection, kSmallFontKey, 1);
     if (RefreshRunningCopy(title))
-        return -1;
+        return MW_COPY_REFRESHED;
 
     InitialiseRecord(ctx, hInstance, wndProc, refresh);
     if (!RegisterMainClass(ctx, hIcon)) {
         ReleaseBrush(ctx);
         ShowCreationFailure(IDS_ERR_CLASS);
-        return -1;
+        return MW_NOT_CREATED;
     }
     ctx->wStateFlags |= MCF_CLASSREGISTERED;
 
@@ -110,14 +110,14 @@ short CreateMainWindow(HINSTANCE hInstance, const char *title, WORD x, WORD y, W
         UnregisterClassA(ctx->szClassName, hInstance);
         ReleaseBrush(ctx);
         ShowCreationFailure(IDS_ERR_FRAME);
-        return -1;
+        return MW_NOT_CREATED;
     }
 
     ctx->hwndList = CreateTextList(ctx->hwndMain, hInstance);
     if (!ctx->hwndList) {
         ShowCreationFailure(IDS_ERR_LIST);
         DestroyMainWindow(ctx);
-        return -1;
+        return MW_NOT_CREATED;
     }
 
     ApplyListFont(ctx);
@@ -127,7 +127,7 @@ short CreateMainWindow(HINSTANCE hInstance, const char *title, WORD x, WORD y, W
     hAccel = LoadAcceleratorsA(hInstance,
                                MAKEINTRESOURCEA(LocalResourceId(LRK_ACCELERATOR,
                                                                 IDR_ACCELERATORS)));
-    return 1;
+    return MW_CREATED;
 }
 
 int RunMessageLoop(ModuleContext *ctx)

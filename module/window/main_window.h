@@ -7,8 +7,14 @@
 
 extern int nSmallFont; /* 1: the list uses the small font */
 
-/* 1 when the frame and the list are up; -1 when a running copy was found
- * (it was asked to refresh) or creation failed. */
+/* What CreateMainWindow did. */
+enum {
+    MW_CREATED = 1,         /* the frame and the list are up */
+    MW_COPY_REFRESHED = 0,  /* a running copy was found and asked to refresh */
+    MW_NOT_CREATED = -1     /* creation failed; its box has been shown */
+};
+
+/* One of the MW_ values. */
 short CreateMainWindow(HINSTANCE hInstance, const char *title, WORD x, WORD y, WORD width,
                        WORD height, HICON hIcon, int showCommand, ModuleContext *ctx,
                        WNDPROC wndProc, RefreshCallback refresh);

@@ -51,6 +51,21 @@ seed launch unquoted-program-tab 'TALVIDRA.EXE\t \tW=1 X=0 Y=0 X2=0 Y2=0 A=9 F=2
 seed launch unclosed-quote '  "C:\\no end W=0 X=0'
 seed launch high-bytes 'W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=40000000 FN=\xe9t\xe9\x80\xff.htm'
 
+# --- turn_wait: the value of iOutputTurnWait ---------------------------
+seed turn_wait zero '0'
+seed turn_wait default '900'
+seed turn_wait one-day '86400'
+seed turn_wait past-one-day '86401'
+seed turn_wait blanks-around ' 45\t'
+seed turn_wait leading-zeros '0030'
+seed turn_wait letters 'abc'
+seed turn_wait trailing-letters '10abc'
+seed turn_wait hexadecimal '0x10'
+seed turn_wait signs '+5'
+seed turn_wait wraps-in-32-bits '4294967301'
+seed turn_wait fills-the-buffer "$(repeat 30 '0')1"
+seed turn_wait empty ''
+
 # --- html_cells: a row (also the first heading line), NUL, second line --
 seed html_cells tab-at-end 'A\t'
 seed html_cells trailing-tab-stripped 'A\tB\t'

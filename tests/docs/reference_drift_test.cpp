@@ -455,7 +455,10 @@ TEST_P(LaunchWords, BothWays)
                         << "\nand lacks words the program takes:" << unlistedWords;
 }
 
-INSTANTIATE_TEST_SUITE_P(Slices, LaunchWords, ::testing::Range(0, kWordSlices));
+INSTANTIATE_TEST_SUITE_P(Slices, LaunchWords, ::testing::Range(0, kWordSlices),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return "Slice" + std::to_string(info.param);
+                         });
 
 /* The INI results page's key index names exactly the key formats the
  * module writes on the sample machines, in alphabetical order. */
@@ -505,6 +508,7 @@ TEST_F(ReferenceDrift, ExitCodesAreInTheCommandLinePage)
     HostList list;
     const std::string tails[] = {
         "SELFREPORT",
+        "not understood",   /* refused, after its box */
         FileLaunch(kIniFlags, PathIn(dir.folder, "results.ini")),
         FileLaunch(kHtmlFlags, PathIn(dir.folder, "report.htm")),
         "W=" + list.HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0",

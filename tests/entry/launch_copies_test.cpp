@@ -116,8 +116,9 @@ protected:
     void SetUp() override
     {
         LaunchTest::SetUp();
-        if (GetParam().spelling == Spelling::OtherDrive)
+        if (GetParam().spelling == Spelling::OtherDrive) {
             ASSERT_TRUE(MakeFolder(kOtherDriveFolder));
+        }
     }
 
     void TearDown() override

@@ -3,8 +3,10 @@
  * file or the host's window and the cause, shows no box, and leaves the
  * output file byte for byte as it was (an INI results file with a host
  * section of its own, an HTML file holding an earlier document), with no
- * temporary file beside it. The disk-full and read-only cases use small
- * file systems the test's fixture mounts (small_mounts.cmake). */
+ * temporary file beside it. The disk-full, short-write and read-only cases
+ * use small file systems the test's fixture mounts
+ * (tests/common/small_mounts.cmake). */
+#include <algorithm>
 #include <memory>
 
 #include "launch_fixture.h"
@@ -20,10 +22,12 @@ const char kEarlierIni[] =
 const char kEarlierHtml[] = "<html><body>an earlier document</body></html>\r\n";
 const char kLinePrefix[] = "TALVIDRA: the report did not reach ";
 const DWORD kLineArrivalMs = 300;
+/* The page of the small file systems: the unit in which they give room. */
+const size_t kPageBytes = 4096;
 
 std::string MountFolder(const char *name)
 {
-    return std::string(TEST_WORK_DIR) + "\\launch-mounts\\" + name;
+    return std::string(TEST_WORK_DIR) + "\\launch_mounts\\" + name;
 }
 
 bool MountsInPlace()
@@ -44,27 +48,6 @@ std::vector<std::string> SideFiles(const std::string &folder)
 std::string FolderOf(const std::string &path)
 {
     return path.substr(0, path.find_last_of('\\'));
-}
-
-/* Writes into the file until the disk has no room left, then gives back
- * `room` bytes. */
-::testing::AssertionResult FillDisk(const std::string &filler, DWORD room)
-{
-    HANDLE file = CreateFileA(filler.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return ::testing::AssertionFailure() << "cannot make " << filler;
-    const std::string block(4096, 'f');
-    DWORD written = 0, total = 0;
-    while (WriteFile(file, block.data(), (DWORD)block.size(), &written, nullptr) && written)
-        total += written;
-    const bool trimmed = total > room && SetFilePointer(file, (LONG)(total - room), nullptr,
-                                                        FILE_BEGIN) != INVALID_SET_FILE_POINTER &&
-                         SetEndOfFile(file);
-    CloseHandle(file);
-    if (!trimmed)
-        return ::testing::AssertionFailure() << "the disk of " << filler << " did not fill";
-    return ::testing::AssertionSuccess();
 }
 
 class LaunchFailureTest : public LaunchTest {
@@ -121,6 +104,8 @@ enum class Setup {
     HeldForReading, /* held open for reading only: copied, not replaced */
     NameIsFolder,   /* the name is that of a folder */
     DiskFull,       /* room for the copy of the target, not for the report */
+    LastPieceShort, /* room for all of the report but its last byte */
+    TemporaryHeld,  /* another program opens the temporary file mid-run */
     PathTooLong     /* a relative name whose full path does not fit */
 };
 
@@ -144,6 +129,10 @@ const FileCase kFileCases[] = {
     {"IniNameIsFolder", Setup::NameIsFolder, false, "the name is a folder"},
     {"HtmlDiskFull", Setup::DiskFull, true, "a write failed"},
     {"IniDiskFull", Setup::DiskFull, false, "the disk is full"},
+    /* The last piece is written in part, and nothing comes after it. */
+    {"HtmlLastPieceShort", Setup::LastPieceShort, true, "a write failed"},
+    /* The profile call refuses a key: another program holds the file. */
+    {"IniKeyRefused", Setup::TemporaryHeld, false, "a write failed"},
     {"HtmlPathTooLong", Setup::PathTooLong, true, "its full path is too long"},
     {"IniPathTooLong", Setup::PathTooLong, false, "its full path is too long"},
 };
@@ -154,18 +143,36 @@ void PrintTo(const FileCase &c, std::ostream *out)
 }
 
 class LaunchFileFailureTest : public LaunchFailureTest,
-                              public ::testing::WithParamInterface<FileCase> {};
+                              public ::testing::WithParamInterface<FileCase> {
+protected:
+    /* The size of the HTML report of this machine in a file of its own. */
+    ::testing::AssertionResult HtmlReportSize(size_t *size)
+    {
+        const std::string file = InFolder("measured.htm");
+        Program program(FileLaunch(kHtmlFlags, file));
+        ::testing::AssertionResult ended = program.WaitForExit();
+        if (!ended)
+            return ended;
+        if (program.exitCode() != 0)
+            return ::testing::AssertionFailure() << "the measuring run ended with exit code "
+                                                 << program.exitCode();
+        *size = ReadWholeFile(file).size();
+        DeleteFileA(file.c_str());
+        return ::testing::AssertionSuccess();
+    }
+};
 
 TEST_P(LaunchFileFailureTest, TargetStaysAsItWas)
 {
     const FileCase &c = GetParam();
-    const std::string earlier = c.html ? kEarlierHtml : kEarlierIni;
+    std::string earlier = c.html ? kEarlierHtml : kEarlierIni;
     const char *leaf = c.html ? "report.htm" : "results.ini";
     std::string target = InFolder(leaf);   /* the file as written and read back */
     std::string given = target;            /* FN */
     std::string currentDir;
     HANDLE holder = INVALID_HANDLE_VALUE;
     bool exists = true;
+    DWORD shortRoom = 0;
 
     switch (c.setup) {
     case Setup::FolderMissing:
@@ -190,6 +197,24 @@ TEST_P(LaunchFileFailureTest, TargetStaysAsItWas)
             GTEST_SKIP() << "no small file system: mounting was refused";
         target = given = MountFolder("disk-full\\") + leaf;
         break;
+    case Setup::LastPieceShort: {
+        if (!MountsInPlace())
+            GTEST_SKIP() << "no small file system: mounting was refused";
+        size_t report = 0;
+        ASSERT_TRUE(HtmlReportSize(&report));
+        /* The earlier document and the report end one byte into a page: the
+         * last piece, the footer's line end, gets its first byte only. */
+        earlier.append((kPageBytes + 1 - (earlier.size() + report) % kPageBytes) % kPageBytes,
+                       ' ');
+        /* Whole pages for the temporary file up to that byte. */
+        shortRoom = (DWORD)(earlier.size() + report - 1);
+        target = given = MountFolder("short-write\\") + leaf;
+        break;
+    }
+    case Setup::TemporaryHeld:
+        /* A run long enough to be met while it writes. */
+        ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, LargeDriveSet(20, 30)));
+        break;
     case Setup::PathTooLong: {
         /* A current folder of some 240 characters and a name of 30. */
         currentDir = dir_.folder;
@@ -208,6 +233,9 @@ TEST_P(LaunchFileFailureTest, TargetStaysAsItWas)
     if (c.setup == Setup::DiskFull) {
         ASSERT_TRUE(FillDisk(MountFolder("disk-full\\filler"), 4096));
     }
+    if (c.setup == Setup::LastPieceShort) {
+        ASSERT_TRUE(FillDisk(MountFolder("short-write\\filler"), shortRoom));
+    }
     if (c.setup == Setup::HeldOpen || c.setup == Setup::HeldForReading) {
         holder = CreateFileA(target.c_str(), GENERIC_READ,
                              c.setup == Setup::HeldOpen ? 0 : FILE_SHARE_READ, nullptr,
@@ -218,6 +246,20 @@ TEST_P(LaunchFileFailureTest, TargetStaysAsItWas)
     Launch launch = FileLaunch(c.html ? kHtmlFlags : kIniFlags, given);
     launch.currentDir = currentDir;
     Program program(launch);
+    if (c.setup == Setup::TemporaryHeld) {
+        /* Held for reading, shared for reading and deleting but not for
+         * writing: the profile call's next write into it is refused. */
+        ASSERT_TRUE(program.WaitUntil(
+            [&] {
+                const std::vector<std::string> side = SideFiles(dir_.folder);
+                if (!side.empty())
+                    holder = CreateFileA(PathIn(dir_.folder, side[0].c_str()).c_str(),
+                                         GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                return holder != INVALID_HANDLE_VALUE;
+            },
+            "the temporary file held"));
+    }
     EXPECT_TRUE(FailedWith(program, given, c.cause));
 
     if (holder != INVALID_HANDLE_VALUE)
@@ -231,8 +273,9 @@ TEST_P(LaunchFileFailureTest, TargetStaysAsItWas)
         EXPECT_FALSE(FileExists(target)) << "no target was made";
     }
     EXPECT_TRUE(SideFiles(FolderOf(target)).empty()) << "a temporary file is left";
-    if (c.setup == Setup::DiskFull) {
-        DeleteFileA(MountFolder("disk-full\\filler").c_str());
+    if (c.setup == Setup::DiskFull || c.setup == Setup::LastPieceShort) {
+        const std::string disk = c.setup == Setup::DiskFull ? "disk-full\\" : "short-write\\";
+        DeleteFileA(MountFolder((disk + "filler").c_str()).c_str());
         DeleteFileA(target.c_str());
     }
     if (c.setup == Setup::ReadOnlyFolder)
@@ -288,33 +331,39 @@ TEST_F(LaunchFailureTest, KilledRunLeavesTheTargetAndTheNextRunReplacesIt)
 
 /* ---- The turn's bound ---- */
 
+/* A wait of two seconds, and none at all: a copy that meets another one
+ * then fails at once. */
 TEST_F(LaunchFailureTest, CopyWithoutTheTurnWithinItsWaitWritesNothing)
 {
-    ASSERT_TRUE(WriteInto(dir_.folder, kSettingsIni, "[SETTINGS]\r\niOutputTurnWait=2\r\n"));
     ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, LargeDriveSet(20, 30)));
     const std::string target = InFolder("turn.htm");
-    ASSERT_TRUE(WriteWholeFile(target, kEarlierHtml));
+    for (const char *wait : {"2", "0"}) {
+        SCOPED_TRACE(std::string("iOutputTurnWait=") + wait);
+        ASSERT_TRUE(WriteInto(dir_.folder, kSettingsIni,
+                              std::string("[SETTINGS]\r\niOutputTurnWait=") + wait + "\r\n"));
+        ASSERT_TRUE(WriteWholeFile(target, kEarlierHtml));
 
-    Program holder(FileLaunch(kHtmlFlags, target));
-    ASSERT_TRUE(holder.WaitUntil([&] { return !SideFiles(dir_.folder).empty(); },
-                                 "temporary file"));
-    holder.Suspend();
-    const std::string temp = PathIn(dir_.folder, SideFiles(dir_.folder)[0].c_str());
-    const std::string held = ReadWholeFile(temp);
+        Program holder(FileLaunch(kHtmlFlags, target));
+        ASSERT_TRUE(holder.WaitUntil([&] { return !SideFiles(dir_.folder).empty(); },
+                                     "temporary file"));
+        holder.Suspend();
+        const std::string temp = PathIn(dir_.folder, SideFiles(dir_.folder)[0].c_str());
+        const std::string held = ReadWholeFile(temp);
 
-    Program waiter(FileLaunch(kHtmlFlags, target));
-    EXPECT_TRUE(FailedWith(waiter, target, "another copy is still writing it"));
-    EXPECT_EQ(held, ReadWholeFile(temp)) << "the waiting copy wrote into the holder's file";
-    EXPECT_EQ(kEarlierHtml, ReadWholeFile(target));
+        Program waiter(FileLaunch(kHtmlFlags, target));
+        EXPECT_TRUE(FailedWith(waiter, target, "another copy is still writing it"));
+        EXPECT_EQ(held, ReadWholeFile(temp)) << "the waiting copy wrote into the holder's file";
+        EXPECT_EQ(kEarlierHtml, ReadWholeFile(target));
 
-    holder.Resume();
-    ASSERT_TRUE(holder.WaitForExit());
-    EXPECT_EQ(0u, holder.exitCode());
-    const std::string after = ReadWholeFile(target);
-    EXPECT_EQ(0u, after.find(kEarlierHtml));
-    EXPECT_EQ(after.size() - 16, after.rfind("</body></html>\r\n")) << "one whole document added";
-    EXPECT_EQ(std::string::npos, after.find("<html>", sizeof kEarlierHtml))
-        << "the waiting copy added a document";
+        holder.Resume();
+        ASSERT_TRUE(holder.WaitForExit());
+        EXPECT_EQ(0u, holder.exitCode());
+        const std::string after = ReadWholeFile(target);
+        EXPECT_EQ(0u, after.find(kEarlierHtml));
+        EXPECT_EQ(after.size() - 16, after.rfind("</body></html>\r\n")) << "one whole document added";
+        EXPECT_EQ(std::string::npos, after.find("<html>", sizeof kEarlierHtml))
+            << "the waiting copy added a document";
+    }
 }
 
 /* ---- The host's edit control ---- */
@@ -341,6 +390,91 @@ TEST_F(LaunchFailureTest, HostThatStopsAnswering)
     EXPECT_TRUE(list.Text().empty());
 }
 
+/* A host that stops serving, or answers late, at one message of an append
+ * in the middle of the report. Under Wine an append delivers six messages
+ * to the host's thread: the ANSI length the module asks for arrives as the
+ * Unicode length and the text it is made from. At each of them the module
+ * ends at its bound with the line, the control holding the report's
+ * beginning. The host that stopped waits at most a minute for the end: a
+ * module that never ends fails the case instead of hanging the test. */
+const UINT kAppendMessages[] = {WM_GETTEXTLENGTH, WM_GETTEXT, EM_SETSEL,
+                                EM_REPLACESEL,    WM_GETTEXTLENGTH, WM_GETTEXT};
+const size_t kAppendLength = sizeof kAppendMessages / sizeof kAppendMessages[0];
+const DWORD kHostStandsStillMs = 60000;
+const DWORD kLateAnswerMs = 15000;
+
+struct HostStopCase {
+    const char *name;
+    size_t at;   /* index into kAppendMessages */
+    bool late;   /* answers late, else stops serving just before it */
+};
+
+const HostStopCase kHostStopCases[] = {
+    {"StopsBeforeTheLength", 0, false},      {"StopsBeforeTheLengthText", 1, false},
+    {"StopsBeforeTheSelection", 2, false},   {"StopsBeforeTheReplacement", 3, false},
+    {"StopsBeforeTheNewLength", 4, false},   {"StopsBeforeTheNewLengthText", 5, false},
+    {"AnswersTheLengthLate", 0, true},       {"AnswersTheLengthTextLate", 1, true},
+    {"AnswersTheSelectionLate", 2, true},    {"AnswersTheReplacementLate", 3, true},
+    {"AnswersTheNewLengthLate", 4, true},    {"AnswersTheNewLengthTextLate", 5, true},
+};
+
+void PrintTo(const HostStopCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LaunchHostStopTest : public LaunchFailureTest,
+                           public ::testing::WithParamInterface<HostStopCase> {
+protected:
+    Launch ListLaunch(const HostList &list) const
+    {
+        return LaunchWith("W=" + list.HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0");
+    }
+};
+
+TEST_P(LaunchHostStopTest, EndsAtTheBoundWithTheReportsBeginning)
+{
+    const HostStopCase &c = GetParam();
+    /* A whole run: the report, and the messages that brought it. */
+    std::string whole;
+    size_t append = 0;
+    {
+        HostList list;
+        Program program(ListLaunch(list));
+        ASSERT_TRUE(program.WaitForExit());
+        ASSERT_EQ(0u, program.exitCode());
+        whole = list.Text();
+        const std::vector<UINT> &sent = list.received();
+        const auto found = std::search(sent.begin() + sent.size() / 2, sent.end(),
+                                       kAppendMessages, kAppendMessages + kAppendLength);
+        ASSERT_NE(sent.end(), found) << "no append of the six messages in the second half of "
+                                     << sent.size() << " messages";
+        append = (size_t)(found - sent.begin());
+    }
+
+    HostList list;
+    const std::string sink = "the host's window " + list.HandleText();
+    Program program(ListLaunch(list));
+    const size_t message = append + c.at + 1;  /* counted from 1 */
+    if (c.late)
+        list.AnswerLate(message, program.process(), kLateAnswerMs);
+    else
+        list.StopBefore(message, program.process(), kHostStandsStillMs);
+    EXPECT_TRUE(FailedWith(program, sink, "the window does not answer (error 1460)"));
+    if (!c.late) {
+        EXPECT_TRUE(list.stoppedUntilSignalled()) << "the module did not end while the host "
+                                                     "stood still";
+    }
+    const std::string text = list.Text();
+    EXPECT_LT(text.size(), whole.size());
+    EXPECT_EQ(whole.substr(0, text.size()), text) << "the control holds the report's beginning";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaunchHostStopTest, ::testing::ValuesIn(kHostStopCases),
+                         [](const ::testing::TestParamInfo<HostStopCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(LaunchFailureTest, HostControlWithASmallTextLimit)
 {
     HostList list;
@@ -356,16 +490,19 @@ TEST_F(LaunchFailureTest, HostControlWithASmallTextLimit)
 TEST_F(LaunchFailureTest, WholeReportsEndWithZeroAndNoLine)
 {
     /* With drives, and on a machine without a SMART device, where the
-     * explanation has no list to go to in the INI mode. */
+     * explanation has no list to go to in the INI mode: there the INI run
+     * has no key to write, and makes no file. */
+    const std::string iniFile = InFolder("whole.ini");
     for (const bool noDevice : {false, true}) {
         SCOPED_TRACE(noDevice ? "no SMART device" : "three drives");
         if (noDevice) {
             ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, "[Machine]\r\nFamily=NT\r\n"));
         }
+        DeleteFileA(iniFile.c_str());
         HostList list;
         std::vector<Launch> launches = {
             FileLaunch(kHtmlFlags, InFolder("whole.htm")),
-            FileLaunch(kIniFlags, InFolder("whole.ini")),
+            FileLaunch(kIniFlags, iniFile),
             LaunchWith("W=" + list.HandleText() + " X=0 Y=0 X2=0 Y2=0 A=0")};
         for (const Launch &launch : launches) {
             SCOPED_TRACE(launch.tail);
@@ -374,6 +511,7 @@ TEST_F(LaunchFailureTest, WholeReportsEndWithZeroAndNoLine)
             EXPECT_EQ(0u, program.exitCode());
             EXPECT_TRUE(LinesOf(program).empty());
         }
+        EXPECT_EQ(!noDevice, FileExists(iniFile)) << "the INI results file";
         EXPECT_TRUE(SideFiles(dir_.folder).empty());
     }
 }

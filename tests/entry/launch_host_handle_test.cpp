@@ -1,7 +1,7 @@
 /* launch_host_handle_test.cpp - the host handle W of a text-list launch. A W
  * that the message calls broadcast to (HWND_BROADCAST, and HWND_TOPMOST as
- * well) or that names no window is refused with the box that a command line
- * not understood gets, and nothing reaches any window; a W that names a
+ * well) or that names no window is refused with the box and the exit code
+ * that a command line not understood gets, and nothing reaches any window; a W that names a
  * window is taken whatever the window's class. A top-level edit window of
  * the test (another program, seen from the module) shows whether report
  * text went astray. */
@@ -64,7 +64,7 @@ TEST_P(LaunchHandleTest, RefusedOrReported)
     RunResult run = testhost::Run(LaunchWith("W=" + w + " X=0 Y=0 X2=0 Y2=0 A=0"));
 
     ASSERT_TRUE(Finished(run));
-    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_EQ(c.refused ? 3u : 0u, run.exitCode);
     EXPECT_EQ("", bystander.Text()) << "report text reached another program's edit window";
     EXPECT_EQ(before, FolderEntries(dir_.folder)) << "nothing is written";
     if (c.refused) {

@@ -1,8 +1,9 @@
 // The identity of an output file, in-process: the same for every spelling of
-// one file (the 8.3 and the long name, letter case, "." and "..", a name
-// relative to the current folder, a bare INI name and the Windows folder's
-// file, another drive letter reaching the same folder), different for
-// another file or folder; and the temporary file beside the target.
+// one file (the 8.3 and the long name, letter case, also of a file not made
+// yet, "." and "..", a name relative to the current folder, a bare INI name
+// and the Windows folder's file, another drive letter reaching the same
+// folder), different for another file or folder; and the temporary file
+// beside the target.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -63,6 +64,8 @@ TEST(OutputTarget, OneFileOneIdentityHoweverNamed)
     } cases[] = {
         {"8.3 name", file, shortPath, false, true},
         {"letter case", file, WorkPath("IDENTITY\\LONG REPORT NAME.HTM"), false, true},
+        {"letter case of a file not made yet", WorkPath("identity\\Not Made Yet.htm"),
+         WorkPath("IDENTITY\\not made YET.HTM"), false, true},
         {"dots", file, WorkPath("identity\\..\\.\\identity\\Long Report Name.htm"), false, true},
         {"relative", file, "Long Report Name.htm", false, true},
         {"bare INI name", inWindows, "talvidra-identity.ini", true, true},

@@ -235,6 +235,39 @@ TEST_F(ExampleHostTest, OwnWindowStaysAndASecondHostRefreshesIt)
     CloseHandle(process);
 }
 
+/* The module's own window cannot be made (its frame refused by the hook):
+ * the module shows its box, which a person closes, and ends with exit code
+ * 4; the host says the run failed. */
+TEST_F(ExampleHostTest, SaysFailedWhenTheModuleCannotMakeItsWindow)
+{
+    WindowRefusalHook hook;
+    ASSERT_TRUE(hook.Installed());
+    DeleteFileA(log_.c_str());
+    Launch launch = LaunchOf(host_, "/mode window /log " + log_);
+    launch.env.push_back({"TALVIDRA_DRIVES", kNtSample});
+    launch.env.push_back({kRefusedWindowVariable, "frame"});
+    Program host(launch);
+    /* The box belongs to the module, a process the test host does not
+     * serve: it is closed here, as the person at the screen would. */
+    ASSERT_TRUE(host.WaitUntil(
+        [&] {
+            HWND box = FindWindowA("#32770", nullptr);
+            DWORD owner = 0;
+            if (box)
+                GetWindowThreadProcessId(box, &owner);
+            if (!box || owner == host.processId())
+                return false;
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        "the module's box"));
+    ASSERT_TRUE(host.WaitForExit());
+    const std::string log = ReadWholeFile(log_);
+    EXPECT_EQ(kFailed, host.exitCode()) << log;
+    EXPECT_NE(std::string::npos, log.find("The module ended with exit code 4")) << log;
+    EXPECT_NE(std::string::npos, log.find("could not create its report window")) << log;
+}
+
 /* The line without the blanks around it. */
 std::string Trimmed(const std::string &line)
 {

@@ -142,6 +142,9 @@ TEST_F(HtmlWriterTest, RowsSplitIntoCells)
     };
     const Case cases[] = {
         {"A\t", {"A", "   "}},
+        /* the lone tab left after the first is a cell's first character,
+         * which trimming keeps: the row ends in two empty cells */
+        {"A\t\t", {"A", "   ", "   "}},
         {"A\tB\t", {"A", "B"}},
         {"A\t\tB", {"A", "   ", "B"}},
         {"\t\tA\tB", {"A", "B"}},

@@ -255,6 +255,27 @@ TEST_F(DriveSetFile, BeyondTheLimitIsCutAndNamed)
               log.substr(0, log.find("\r\n") + 2));
 }
 
+// A file of exactly 4 MB is not beyond the limit: it is read whole, its
+// last line (without a line end) counts, and nothing is named cut.
+TEST_F(DriveSetFile, FileOfExactlyTheLimitIsReadWhole)
+{
+    const size_t limit = 4 * 1024 * 1024;
+    const std::string head = "[PhysicalDrive0]\nVersion=3\n";
+    const std::string last = "Attr0=5 0x33 100 100 36";
+    const std::string filler =
+        ";" + std::string(limit - head.size() - last.size() - 2, 'x') + "\n";
+    const std::string set = head + filler + last;
+    ASSERT_EQ(limit, set.size());
+    UseLog();
+    ASSERT_TRUE(WriteDriveSet(set));
+    EXPECT_EQ(3, DeviceVersion());
+    const std::vector<uint8_t> entries = Entries();
+    EXPECT_EQ(5, entries[0]) << "the last line counts";
+    EXPECT_EQ(36, entries[24 + 1]);
+    const std::string log = ReadWholeFile(logPath_);
+    EXPECT_EQ(std::string::npos, log.find("bad ")) << log.substr(0, 300);
+}
+
 TEST_F(DriveSetFile, WithoutTheVariableDrivesIniBesideTheProgramCounts)
 {
     char program[MAX_PATH];

@@ -221,6 +221,8 @@ struct ModeCase {
     uint8_t feature;
 };
 
+void PrintTo(const ModeCase &c, std::ostream *out) { *out << c.key; }
+
 class FailureModes : public SimDriverTest, public testing::WithParamInterface<ModeCase> {};
 
 TEST_P(FailureModes, EachModeAnswersItsOwnCommand)

@@ -24,6 +24,8 @@ struct RequestCase {
     DWORD error; // 0: answered
 };
 
+void PrintTo(const RequestCase &c, std::ostream *out) { *out << c.what; }
+
 const DWORD RCV = SMART_RCV_DRIVE_DATA;
 const DWORD SEND = SMART_SEND_DRIVE_COMMAND;
 

@@ -28,7 +28,7 @@ protected:
         log_ = TempFile("calls.log");
         DeleteFileA(log_.c_str());
         ASSERT_TRUE(testhost::WriteWholeFile(
-            table_, "3209=Override header\r\n3051=\r\n3220!1=scribble\r\n1=never asked\r\n"));
+            table_, "3209=Override header\r\n3000=Override refusal\r\n3051=\r\n3220!1=scribble\r\n1=never asked\r\n"));
         SetEnvironmentVariableA("TALVIDRA_OVERRIDE_TABLE", table_.c_str());
         SetEnvironmentVariableA("TALVIDRA_OVERRIDE_LOG", log_.c_str());
         WriteProfileStringA("BRMRWIN", "CurrentLanguage", "8");
@@ -58,6 +58,8 @@ TEST_F(OverrideStrings, AnswerZeroReplacesTheTextEvenWhenEmpty)
 {
     EXPECT_STREQ("Override header", LoadLocalString(IDS_ATTR_HEADER));
     EXPECT_STREQ("", LoadLocalString(IDS_SMART_VERSION));
+    EXPECT_STREQ("Override refusal", LoadLocalString(IDS_NOT_STANDALONE))
+        << "3000, the lowest id the library may replace";
 }
 
 TEST_F(OverrideStrings, OtherAnswersFallThroughToTheLanguagesTable)

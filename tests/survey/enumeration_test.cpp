@@ -56,6 +56,8 @@ struct EnumerationCase {
     bool explanation;
 };
 
+void PrintTo(const EnumerationCase &c, std::ostream *out) { *out << c.name; }
+
 class Enumeration : public SurveyTest, public ::testing::WithParamInterface<EnumerationCase> {};
 
 TEST_P(Enumeration, OpensDevicesAndReportsDrives)

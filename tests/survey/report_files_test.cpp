@@ -35,6 +35,9 @@ std::string ExpectedName(const ReportCase &c)
     return std::string(c.machine) + "." + c.languageTag + "." + kinds[(int)c.sink];
 }
 
+/* A case is shown as the expected file it is compared with. */
+void PrintTo(const ReportCase &c, std::ostream *out) { *out << ExpectedName(c); }
+
 /* Text of the system's ANSI code page as UTF-8, each CR LF as LF. */
 std::string Normalised(const std::string &ansi, UINT codePage)
 {

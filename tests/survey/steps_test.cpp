@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "drive_keys.h"
 #include "survey/attribute_walk.h"
 
 namespace {
@@ -14,12 +15,13 @@ const char kCapsHeading[] = "\r\nSMART DATA COLLECTION CAPABILITIES\r\n\r\n";
 const char kStatusHeading[] = "\r\nSTATUS\r\n\r\n";
 const char kNoSmartInfo[] = " SMART drive information is not available.\r\n\r\n";
 const char kRcvFailed[] = " Failed SMART_RCV_DRIVE_COMMAND command\r\n";
+/* The notice of a drive that answered READ DATA with an empty table. */
+const char kNoAttributes[] = "there are no diagnostic attributes available";
 const char kNtInterface11[] = " SMART Version 1.1\r\n"
                               " Supports SMART Identify Command\r\n"
                               " Supports the SMART Command Set\r\n";
-const char kNtInterfaceKeys[] = "szDrv0_SMARTVersion=1.1\n"
-                                "bDrv0_SuppsSMARTIdentComnd=1\n"
-                                "bDrv0_SuppsSMARTComndSet=1\n";
+/* Drive 0 of the NT family with SMART version 1.1 and both driver capabilities. */
+const DriveKeys kNtDrive11 = DriveKeys(0).Interface("1.1", true, true);
 /* The survey passes the version line with its leading blank and line end;
  * the platform's profile writer (Wine's) stores the value trimmed. */
 const char kNineXDeviceKeys[] = "szSMARTVersion=SMART Version 1.1\n"
@@ -34,6 +36,8 @@ struct CapsCase {
     std::string section; /* the list under DRIVE 0 */
     std::string keys;
 };
+
+void PrintTo(const CapsCase &c, std::ostream *out) { *out << c.name; }
 
 class Capabilities : public SurveyTest, public ::testing::WithParamInterface<CapsCase> {};
 
@@ -66,10 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(kCapsHeading) + kNtInterface11 +
                      " Off-Line Data Collection Implemented\r\n"
                      " Self Test Implemented\r\n",
-                 std::string(kNtInterfaceKeys) +
-                     "bDrive0_OffLineDataCollection=1\n"
-                     "bDrive0_SelfTestImplemented=1\n"
-                     "bDrive0_SmartInfoAvailable=1\n"},
+                 kNtDrive11.Capabilities(true, true).Text()},
         CapsCase{"NtAtapiIdentifyOnlyAndSelfTestOnly",
                  NtCaps("Capabilities=0x02\r\nOfflineCapability=0x10\r\n"),
                  std::string(kCapsHeading) +
@@ -78,12 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                      " Does not support the SMART Command Set\r\n"
                      " Off-Line Data Collection NOT Implemented\r\n"
                      " Self Test Implemented\r\n",
-                 "szDrv0_SMARTVersion=1.1\n"
-                 "bDrv0_SuppsSMARTIdentComnd=0\n"
-                 "bDrv0_SuppsSMARTComndSet=0\n"
-                 "bDrive0_OffLineDataCollection=0\n"
-                 "bDrive0_SelfTestImplemented=1\n"
-                 "bDrive0_SmartInfoAvailable=1\n"},
+                 DriveKeys(0).Interface("1.1", false, false).Capabilities(false, true).Text()},
         CapsCase{"NtIdentifyOnlyAndOffLineCollectionOnly",
                  NtCaps("Version=255\r\nRevision=200\r\nCapabilities=0xFFFFFFFA\r\n"
                         "OfflineCapability=0xEF\r\n"),
@@ -93,34 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
                      " Does not support the SMART Command Set\r\n"
                      " Off-Line Data Collection Implemented\r\n"
                      " Self Test NOT Implemented\r\n",
-                 "szDrv0_SMARTVersion=255.200\n"
-                 "bDrv0_SuppsSMARTIdentComnd=0\n"
-                 "bDrv0_SuppsSMARTComndSet=0\n"
-                 "bDrive0_OffLineDataCollection=1\n"
-                 "bDrive0_SelfTestImplemented=0\n"
-                 "bDrive0_SmartInfoAvailable=1\n"},
+                 DriveKeys(0).Interface("255.200", false, false).Capabilities(true, false).Text()},
         CapsCase{"NtReadDataRefusedKeepsTheInterfaceLines",
                  NtCaps("ReadData=fail\r\nOfflineCapability=0x11\r\n"),
                  std::string(kCapsHeading) + kNtInterface11 + kNoSmartInfo,
-                 std::string(kNtInterfaceKeys) + "bDrive0_SmartInfoAvailable=0\n"},
+                 kNtDrive11.Unavailable().Text()},
         CapsCase{"NtDriverErrorIsNotExamined", NtCaps("ReadData=error\r\nOfflineCapability=0x11\r\n"),
                  std::string(kCapsHeading) + kNtInterface11 +
                      " Off-Line Data Collection NOT Implemented\r\n"
                      " Self Test NOT Implemented\r\n",
-                 std::string(kNtInterfaceKeys) +
-                     "bDrive0_OffLineDataCollection=0\n"
-                     "bDrive0_SelfTestImplemented=0\n"
-                     "bDrive0_SmartInfoAvailable=1\n"},
+                 kNtDrive11.Capabilities(false, false).Text()},
         CapsCase{"NineXDriveLinesOnly", NineXCaps("OfflineCapability=0x11\r\n"),
                  std::string(kCapsHeading) +
                      " Off-Line Data Collection Implemented\r\n"
                      " Self Test Implemented\r\n",
-                 std::string(kNineXDeviceKeys) +
-                     "bDrive0_OffLineDataCollection=1\n"
-                     "bDrive0_SelfTestImplemented=1\n"
-                     "bDrive0_SmartInfoAvailable=1\n"},
+                 kNineXDeviceKeys + DriveKeys(0).Capabilities(true, true).Text()},
         CapsCase{"NineXReadDataRefusedWritesNothing", NineXCaps("ReadData=fail\r\n"),
-                 kNoSmartInfo, std::string(kNineXDeviceKeys) + "bDrive0_SmartInfoAvailable=0\n"}),
+                 kNoSmartInfo, kNineXDeviceKeys + DriveKeys(0).Unavailable().Text()}),
     [](const ::testing::TestParamInfo<CapsCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SurveyTest, CapabilitiesInHtmlAreOneLineTable)
@@ -152,9 +137,11 @@ struct StatusCase {
     const char *name;
     const char *driveKeys;
     std::string statusPart; /* list text between the capability lines and the end */
-    std::string keys;       /* after the interface keys */
+    DriveKeys keys;
     const char *html;       /* the status section in HTML, "" when there is none */
 };
+
+void PrintTo(const StatusCase &c, std::ostream *out) { *out << c.name; }
 
 class PredictiveStatus : public SurveyTest, public ::testing::WithParamInterface<StatusCase> {};
 
@@ -165,7 +152,7 @@ TEST_P(PredictiveStatus, RegistersDecideTheVerdict)
                         c.driveKeys));
     EXPECT_EQ(std::string(kCapsHeading) + kNtInterface11 + c.statusPart,
               DriveSection(ListReport(), 0));
-    EXPECT_EQ(kNtInterfaceKeys + c.keys, IniReport());
+    EXPECT_EQ(c.keys.Text(), IniReport());
     const std::string html = HtmlReport();
     if (*c.html)
         EXPECT_NE(std::string::npos, html.find(c.html)) << html;
@@ -181,25 +168,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StatusCase{"NoThresholdExceeded", "Status=0x4F 0xC2\r\n",
                    std::string(kStatusHeading) + " No Predictive Failures Detected\r\n",
-                   "bDrive0_PredictiveFailures=0\nbDrive0_SmartInfoAvailable=1\n",
+                   kNtDrive11.Verdict(false),
                    "<h3>Status</h3>\r\n<table>\r\n\r\n<tr>\r\n"
                    "<td line>No Predictive Failures Detected\r\n</td>\r\n</tr>\r\n</table>\r\n"},
         StatusCase{"ThresholdExceeded", "Status=0xF4 0x2C\r\n",
                    std::string(kStatusHeading) + " Predictive Failures Detected\r\n",
-                   "bDrive0_PredictiveFailures=1\nbDrive0_SmartInfoAvailable=1\n",
+                   kNtDrive11.Verdict(true),
                    "<td line>Predictive Failures Detected\r\n</td>"},
         StatusCase{"MixedPairGivesNoVerdict", "Status=0xF4 0xC2\r\n", kNoVerdict,
-                   "bDrive0_SmartInfoAvailable=0\n", kEmptyStatusTable},
+                   kNtDrive11.Unavailable(), kEmptyStatusTable},
         StatusCase{"OtherMixedPair", "Status=0x4F 0x2C\r\n", kNoVerdict,
-                   "bDrive0_SmartInfoAvailable=0\n", kEmptyStatusTable},
+                   kNtDrive11.Unavailable(), kEmptyStatusTable},
         StatusCase{"ZeroRegisters", "Status=0x00 0x00\r\n", kNoVerdict,
-                   "bDrive0_SmartInfoAvailable=0\n", kEmptyStatusTable},
+                   kNtDrive11.Unavailable(), kEmptyStatusTable},
         StatusCase{"SwappedPair", "Status=0xC2 0x4F\r\n", kNoVerdict,
-                   "bDrive0_SmartInfoAvailable=0\n", kEmptyStatusTable},
+                   kNtDrive11.Unavailable(), kEmptyStatusTable},
         StatusCase{"RequestRefused", "ReturnStatus=fail\r\n", kNoSmartInfo,
-                   "bDrive0_SmartInfoAvailable=0\n", ""},
+                   kNtDrive11.Unavailable(), ""},
         StatusCase{"DriverError", "ReturnStatus=error\r\nStatus=0x4F 0xC2\r\n", kNoSmartInfo,
-                   "bDrive0_SmartInfoAvailable=0\n", ""}),
+                   kNtDrive11.Unavailable(), ""}),
     [](const ::testing::TestParamInfo<StatusCase> &info) { return std::string(info.param.name); });
 
 /* ---- attribute requests that fail ---- */
@@ -210,6 +197,8 @@ struct AttributeFailureCase {
     int rcvFailedLines;
     bool available;
 };
+
+void PrintTo(const AttributeFailureCase &c, std::ostream *out) { *out << c.name; }
 
 class AttributeFailure : public SurveyTest,
                          public ::testing::WithParamInterface<AttributeFailureCase> {};
@@ -222,14 +211,16 @@ TEST_P(AttributeFailure, OnlyTheListHearsOfIt)
     const std::string list = ListReport();
     EXPECT_EQ(c.rcvFailedLines, Occurrences(list, kRcvFailed)) << list;
     EXPECT_EQ(0, Occurrences(list, "CHECK ATTRIBUTES")) << list;
+    EXPECT_EQ(0, Occurrences(list, kNoAttributes)) << "no table was read:\n" << list;
     const std::string keys = IniReport();
-    EXPECT_EQ(std::string::npos, keys.find("_Atr")) << keys;
+    EXPECT_EQ(std::vector<std::string>(), AttributeKeyNames(keys)) << keys;
     EXPECT_NE(std::string::npos, keys.find(c.available ? "bDrive0_SmartInfoAvailable=1\n"
                                                        : "bDrive0_SmartInfoAvailable=0\n"))
         << keys;
     const std::string html = HtmlReport();
     EXPECT_EQ(std::string::npos, html.find("Failed SMART_RCV")) << html;
     EXPECT_EQ(std::string::npos, html.find("Check attributes")) << html;
+    EXPECT_EQ(std::string::npos, html.find(kNoAttributes)) << html;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,18 +256,19 @@ const char kDesignLife[] = "\r\nCHECK ATTRIBUTES FOR DESIGN LIFE THRESHOLD\r\n\r
 const char kIntegrity[] = "\r\nCHECK ATTRIBUTES FOR DATA INTEGRITY THRESHOLD\r\n\r\n";
 const char kHeader[] = " Update Method\tID\tValue\tThreshold\tStatus\r\n";
 const char kNote[] = "\r\nTHRESHOLD VALUES ARE THE MINIMUMS REQUIRED FOR PASSING RESULTS\r\n\r\n";
-const char kCapsKeys[] = "szDrv0_SMARTVersion=1.1\n"
-                         "bDrv0_SuppsSMARTIdentComnd=1\n"
-                         "bDrv0_SuppsSMARTComndSet=1\n"
-                         "bDrive0_OffLineDataCollection=1\n"
-                         "bDrive0_SelfTestImplemented=1\n";
+/* The drive of AttributeDrive before its attribute keys. */
+const DriveKeys kAttributeDriveKeys = kNtDrive11.Capabilities(true, true);
+const char kNormal[] = "Normal Operation";
+const char kOffline[] = "Offline Operation";
 
 struct TableCase {
     const char *name;
     const char *attributes;
     std::string list;
-    std::string attributeKeys;
+    DriveKeys keys;
 };
+
+void PrintTo(const TableCase &c, std::ostream *out) { *out << c.name; }
 
 class AttributeTables : public SurveyTest, public ::testing::WithParamInterface<TableCase> {};
 
@@ -285,7 +277,7 @@ TEST_P(AttributeTables, ListAndKeys)
     const TableCase &c = GetParam();
     ASSERT_TRUE(Machine(AttributeDrive(c.attributes)));
     EXPECT_EQ(c.list, AttributePart(ListReport()));
-    EXPECT_EQ(kCapsKeys + c.attributeKeys + "bDrive0_SmartInfoAvailable=1\n", IniReport());
+    EXPECT_EQ(c.keys.Text(), IniReport());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -296,85 +288,44 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string(kDesignLife) + kHeader + "Normal Operation\t9\t92\t0\tPassed\t\r\n" +
                       kIntegrity + kHeader + "Normal Operation\t5\t100\t36\tPassed\t\r\n" +
                       "Offline Operation\t7\t40\t51\tFailed\t\r\n" + kNote,
-                  "dwDrive0_Atr5_AtrID=5\n"
-                  "szDrive0_Atr5_UpdMeth=Normal Operation\n"
-                  "dwDrive0_Atr5_Value=100\n"
-                  "dwDrive0_Atr5_Threshold=36\n"
-                  "szDrive0_Atr5_Status=Passed\n"
-                  "bDrive0_Atr5_ExcdgDesLife=0\n"
-                  "dwDrive0_Atr9_AtrID=9\n"
-                  "szDrive0_Atr9_UpdMeth=Normal Operation\n"
-                  "dwDrive0_Atr9_Value=92\n"
-                  "dwDrive0_Atr9_Threshold=0\n"
-                  "szDrive0_Atr9_Status=Passed\n"
-                  "bDrive0_Atr9_PredDataLoss=0\n"
-                  "dwDrive0_Atr7_AtrID=7\n"
-                  "szDrive0_Atr7_UpdMeth=Offline Operation\n"
-                  "dwDrive0_Atr7_Value=40\n"
-                  "dwDrive0_Atr7_Threshold=51\n"
-                  "szDrive0_Atr7_Status=Failed\n"
-                  "bDrive0_Atr7_ExcdgDesLife=1\n"
-                  "bDrive0_ExcdgDesLife=1\n"},
+                  kAttributeDriveKeys
+                      .Attribute(5, kNormal, 100, 36, Outcome::Passed, AttributeClass::PreFailure)
+                      .Attribute(9, kNormal, 92, 0, Outcome::Passed, AttributeClass::Advisory)
+                      .Attribute(7, kOffline, 40, 51, Outcome::Failed, AttributeClass::PreFailure)},
         TableCase{"OnlyPreFailure", "Attr4=5 0x33 100 100 36\r\n",
                   std::string(kDesignLife) + " No Attributes Available" + kIntegrity + kHeader +
                       "Normal Operation\t5\t100\t36\tPassed\t\r\n" + kNote,
-                  "dwDrive0_Atr5_AtrID=5\n"
-                  "szDrive0_Atr5_UpdMeth=Normal Operation\n"
-                  "dwDrive0_Atr5_Value=100\n"
-                  "dwDrive0_Atr5_Threshold=36\n"
-                  "szDrive0_Atr5_Status=Passed\n"
-                  "bDrive0_Atr5_ExcdgDesLife=0\n"},
+                  kAttributeDriveKeys.Attribute(5, kNormal, 100, 36, Outcome::Passed,
+                                                AttributeClass::PreFailure)},
         TableCase{"OnlyAdvisoryAndFailed", "Attr29=194 0x20 30 30 30\r\n",
                   std::string(kDesignLife) + kHeader + "Offline Operation\t194\t30\t30\tFailed\t\r\n" +
                       kIntegrity + " No Attributes Available" + kNote,
-                  "dwDrive0_Atr194_AtrID=194\n"
-                  "szDrive0_Atr194_UpdMeth=Offline Operation\n"
-                  "dwDrive0_Atr194_Value=30\n"
-                  "dwDrive0_Atr194_Threshold=30\n"
-                  "szDrive0_Atr194_Status=Failed\n"
-                  "bDrive0_Atr194_PredDataLoss=1\n"
-                  "bDrive0_PredictingDataLoss=1\n"},
+                  kAttributeDriveKeys.Attribute(194, kOffline, 30, 30, Outcome::Failed,
+                                                AttributeClass::Advisory)},
         TableCase{"FlagWordFAFDIsPreFailureOffline", "Attr0=5 0xFAFD 100 100 36\r\n",
                   std::string(kDesignLife) + " No Attributes Available" + kIntegrity + kHeader +
                       "Offline Operation\t5\t100\t36\tPassed\t\r\n" + kNote,
-                  "dwDrive0_Atr5_AtrID=5\n"
-                  "szDrive0_Atr5_UpdMeth=Offline Operation\n"
-                  "dwDrive0_Atr5_Value=100\n"
-                  "dwDrive0_Atr5_Threshold=36\n"
-                  "szDrive0_Atr5_Status=Passed\n"
-                  "bDrive0_Atr5_ExcdgDesLife=0\n"},
+                  kAttributeDriveKeys.Attribute(5, kOffline, 100, 36, Outcome::Passed,
+                                                AttributeClass::PreFailure)},
         TableCase{"UpperFlagBitsLeaveTheClassAlone",
                   "Attr0=1 0x100B 100 100 51 0x2A\r\nAttr1=9 0xFF32 92 92 0 7080\r\n",
                   std::string(kDesignLife) + kHeader + "Normal Operation\t9\t92\t0\tPassed\t\r\n" +
                       kIntegrity + kHeader + "Normal Operation\t1\t100\t51\tPassed\t\r\n" + kNote,
-                  "dwDrive0_Atr1_AtrID=1\n"
-                  "szDrive0_Atr1_UpdMeth=Normal Operation\n"
-                  "dwDrive0_Atr1_Value=100\n"
-                  "dwDrive0_Atr1_Threshold=51\n"
-                  "szDrive0_Atr1_Status=Passed\n"
-                  "bDrive0_Atr1_ExcdgDesLife=0\n"
-                  "dwDrive0_Atr9_AtrID=9\n"
-                  "szDrive0_Atr9_UpdMeth=Normal Operation\n"
-                  "dwDrive0_Atr9_Value=92\n"
-                  "dwDrive0_Atr9_Threshold=0\n"
-                  "szDrive0_Atr9_Status=Passed\n"
-                  "bDrive0_Atr9_PredDataLoss=0\n"},
+                  kAttributeDriveKeys
+                      .Attribute(1, kNormal, 100, 51, Outcome::Passed, AttributeClass::PreFailure)
+                      .Attribute(9, kNormal, 92, 0, Outcome::Passed, AttributeClass::Advisory)},
         TableCase{"TwoSlotsWithOneIdLaterKeysWin",
                   "Attr0=197 0x32 100 100 0\r\nAttr3=197 0x32 0 0 0\r\n",
                   std::string(kDesignLife) + kHeader + "Normal Operation\t197\t100\t0\tPassed\t\r\n" +
                       "Normal Operation\t197\t0\t0\tFailed\t\r\n" + kIntegrity +
                       " No Attributes Available" + kNote,
-                  "dwDrive0_Atr197_AtrID=197\n"
-                  "szDrive0_Atr197_UpdMeth=Normal Operation\n"
-                  "dwDrive0_Atr197_Value=0\n"
-                  "dwDrive0_Atr197_Threshold=0\n"
-                  "szDrive0_Atr197_Status=Failed\n"
-                  "bDrive0_Atr197_PredDataLoss=1\n"
-                  "bDrive0_PredictingDataLoss=1\n"},
+                  kAttributeDriveKeys
+                      .Attribute(197, kNormal, 100, 0, Outcome::Passed, AttributeClass::Advisory)
+                      .Attribute(197, kNormal, 0, 0, Outcome::Failed, AttributeClass::Advisory)},
         TableCase{"AllSlotsEmpty", "",
                   " The drive is enabled for SMART, but there are no diagnostic attributes "
                   "available\r\n",
-                  ""}),
+                  kAttributeDriveKeys}),
     [](const ::testing::TestParamInfo<TableCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SurveyTest, AllThirtySlotsOfOneClassFitTheRowList)
@@ -455,9 +406,15 @@ TEST_F(SurveyTest, RowsAndTextKeysCarryTheLanguagesWords)
 /* ---- iHideAttributes ---- */
 
 struct HideCase {
+    const char *name;
     const char *value; /* nullptr: no key */
     bool hidden;
 };
+
+void PrintTo(const HideCase &c, std::ostream *out)
+{
+    *out << "iHideAttributes " << (c.value ? c.value : "missing");
+}
 
 class HideAttributesSetting : public SurveyTest, public ::testing::WithParamInterface<HideCase> {};
 
@@ -470,15 +427,17 @@ TEST_P(HideAttributesSetting, SuppressesTheTablesOfEveryDrive)
     const std::string list = ListReport();
     EXPECT_EQ(c.hidden ? 0 : 2, Occurrences(list, "THRESHOLD VALUES ARE THE MINIMUMS")) << list;
     const std::string keys = IniReport();
-    EXPECT_EQ(c.hidden, keys.find("_Atr") == std::string::npos) << keys;
+    EXPECT_EQ(c.hidden, AttributeKeyNames(keys).empty()) << keys;
     EXPECT_NE(std::string::npos, keys.find("bDrive0_SmartInfoAvailable=1\n")) << keys;
     EXPECT_NE(std::string::npos, keys.find("bDrive1_SmartInfoAvailable=1\n")) << keys;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, HideAttributesSetting,
-                         ::testing::Values(HideCase{nullptr, false}, HideCase{"0", false},
-                                           HideCase{"abc", false}, HideCase{"1", true},
-                                           HideCase{"7", true}, HideCase{"-1", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, HideAttributesSetting,
+    ::testing::Values(HideCase{"NoKey", nullptr, false}, HideCase{"Zero", "0", false},
+                      HideCase{"NotANumber", "abc", false}, HideCase{"One", "1", true},
+                      HideCase{"Seven", "7", true}, HideCase{"MinusOne", "-1", true}),
+    [](const ::testing::TestParamInfo<HideCase> &info) { return std::string(info.param.name); });
 
 /* ---- whatever a drive returns ---- */
 
@@ -530,7 +489,7 @@ TEST_F(SurveyTest, ArbitrarySectorsAndRepliesGiveABoundedReport)
             EXPECT_LE(end - lineStart, 99u) << list.substr(lineStart, end - lineStart);
 
         const std::string keys = IniReport();
-        EXPECT_EQ((int)ids.size(), Occurrences(keys, "_AtrID=")) << keys;
+        EXPECT_EQ(ids.size(), AttributeKeyNames(keys, "AtrID").size()) << keys;
         EXPECT_NE(std::string::npos, keys.find("szDrv0_SMARTVersion=255.255\n")) << keys;
         EXPECT_NE(std::string::npos, keys.find("bDrive0_SmartInfoAvailable=1\n")) << keys;
     }

@@ -41,6 +41,12 @@ struct RequestCase {
     const char *expected;
 };
 
+void PrintTo(const RequestCase &c, std::ostream *out)
+{
+    *out << (c.isNT ? "NT" : "9x") << " feature 0x" << Hex(&c.feature, 1) << " drive " << c.drive
+         << " buffer " << c.bufferSize;
+}
+
 class RequestBlock : public ::testing::TestWithParam<RequestCase> {};
 
 TEST_P(RequestBlock, IsFilledByteForByte)
@@ -79,6 +85,8 @@ struct MapCase {
     int expected[4];
 };
 
+void PrintTo(const MapCase &c, std::ostream *out) { *out << "map 0x" << Hex(&c.map, 1); }
+
 class DeviceMap : public ::testing::TestWithParam<MapCase> {};
 
 TEST_P(DeviceMap, SurveysAtaPositionsOnly)
@@ -104,6 +112,13 @@ struct CapabilityCase {
     uint8_t byte367;
     bool offlineCollection, selfTest;
 };
+
+void PrintTo(const CapabilityCase &c, std::ostream *out)
+{
+    const uint8_t capabilities[4] = {(uint8_t)(c.fCapabilities >> 24), (uint8_t)(c.fCapabilities >> 16),
+                                     (uint8_t)(c.fCapabilities >> 8), (uint8_t)c.fCapabilities};
+    *out << "fCapabilities 0x" << Hex(capabilities, 4) << ", byte 367 0x" << Hex(&c.byte367, 1);
+}
 
 class CapabilityBits : public ::testing::TestWithParam<CapabilityCase> {};
 
@@ -140,6 +155,11 @@ struct StatusCase {
     uint8_t cylHigh;
     PredictiveVerdict expected;
 };
+
+void PrintTo(const StatusCase &c, std::ostream *out)
+{
+    *out << "registers 0x" << Hex(&c.cylLow, 1) << " 0x" << Hex(&c.cylHigh, 1);
+}
 
 class StatusRegisters : public ::testing::TestWithParam<StatusCase> {};
 
@@ -195,6 +215,11 @@ struct ThresholdCase {
     bool failed;
 };
 
+void PrintTo(const ThresholdCase &c, std::ostream *out)
+{
+    *out << "value " << (int)c.value << ", threshold " << (int)c.threshold;
+}
+
 class ThresholdEdge : public ::testing::TestWithParam<ThresholdCase> {};
 
 TEST_P(ThresholdEdge, FailsWhenThresholdIsAtOrAboveValue)
@@ -225,6 +250,8 @@ struct FlagCase {
     bool preFailure;
     bool online;
 };
+
+void PrintTo(const FlagCase &c, std::ostream *out) { *out << "flags 0x" << Hex(&c.flags, 1); }
 
 class FlagBits : public ::testing::TestWithParam<FlagCase> {};
 
@@ -351,6 +378,11 @@ struct RowBoundCase {
     size_t expectedStatus;
 };
 
+void PrintTo(const RowBoundCase &c, std::ostream *out)
+{
+    *out << "method of " << c.methodLength << ", status of " << c.statusLength << " characters";
+}
+
 class AttributeRowBound : public ::testing::TestWithParam<RowBoundCase> {};
 
 TEST_P(AttributeRowBound, KeepsNumbersAndLineEndAndShares99Characters)
@@ -381,6 +413,12 @@ struct LineCase {
     std::vector<int> values;
     const char *expected;
 };
+
+void PrintTo(const LineCase &c, std::ostream *out)
+{
+    *out << ::testing::PrintToString(std::string(c.format)) << " with "
+         << ::testing::PrintToString(c.values);
+}
 
 class ReportLine : public ::testing::TestWithParam<LineCase> {};
 
@@ -428,6 +466,15 @@ struct CopyCase {
     size_t size;
     std::string expected;
 };
+
+void PrintTo(const CopyCase &c, std::ostream *out)
+{
+    if (c.text.size() <= 40)
+        *out << ::testing::PrintToString(c.text);
+    else
+        *out << c.text.size() << " characters";
+    *out << " into " << c.size << " bytes";
+}
 
 class CopyLine : public ::testing::TestWithParam<CopyCase> {};
 

@@ -872,7 +872,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Any argument: the usage text only ----
 
-class UsageText : public PatchProgram, public testing::WithParamInterface<const char *> {};
+struct UsageCase {
+    const char *name;
+    const char *tail;  // the command line after the program's name
+};
+
+void PrintTo(const UsageCase &c, std::ostream *out) { *out << testing::PrintToString(c.tail); }
+
+class UsageText : public PatchProgram, public testing::WithParamInterface<UsageCase> {};
 
 TEST_P(UsageText, OnlyTheUsageTextAndNothingTouched)
 {
@@ -883,7 +890,7 @@ TEST_P(UsageText, OnlyTheUsageTextAndNothingTouched)
     const std::vector<std::string> installBefore = Snapshot(install);
     const std::vector<std::string> sourceBefore = Snapshot(source_.folder);
 
-    const testhost::RunResult run = testhost::Run(LaunchWith(GetParam()));
+    const testhost::RunResult run = testhost::Run(LaunchWith(GetParam().tail));
     ASSERT_TRUE(testhost::Finished(run));
     EXPECT_EQ(0u, run.exitCode);
     EXPECT_EQ(ScreenForm(kMarker + std::string("\n") + kUsageText), ReadConsoleScreen());
@@ -891,7 +898,13 @@ TEST_P(UsageText, OnlyTheUsageTextAndNothingTouched)
     EXPECT_EQ(sourceBefore, Snapshot(source_.folder));
 }
 
-INSTANTIATE_TEST_SUITE_P(Patch, UsageText, testing::Values("-", "/?", "one two three", "\"\""));
+INSTANTIATE_TEST_SUITE_P(Patch, UsageText,
+                         testing::Values(UsageCase{"Dash", "-"}, UsageCase{"SlashQuestionMark", "/?"},
+                                         UsageCase{"ThreeWords", "one two three"},
+                                         UsageCase{"EmptyQuotes", "\"\""}),
+                         [](const testing::TestParamInfo<UsageCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---- The printed texts, byte for byte ----
 

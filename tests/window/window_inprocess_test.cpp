@@ -197,7 +197,7 @@ TEST_F(WindowInProcess, CreationFailureShowsItsBoxAndLeavesNoWindow)
         if (hook)
             UnhookWindowsHookEx(hook);
 
-        EXPECT_EQ(-1, result);
+        EXPECT_EQ(MW_NOT_CREATED, result);
         ASSERT_EQ(1u, boxes.size());
         EXPECT_EQ(LoadLocalString(c.textId), boxes[0].text);
         EXPECT_EQ("Error", boxes[0].caption) << "a null caption shows the platform's own";

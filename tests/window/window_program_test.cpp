@@ -39,6 +39,12 @@ const DWORD kLongHostListMs = 240000;
 /* Made by the CTest fixture window_full_disk: a link to /dev/full, where
  * every write fails for want of space. */
 const char kFullDiskFile[] = TEST_WORK_DIR "\\fulldisk\\full.log";
+/* Mounted by the CTest fixture window_mounts (tests/common/small_mounts.cmake):
+ * a small file system that gives room by pages of 4096 bytes; the file
+ * "mounted" is there when the mounts are in place. */
+const char kShortWriteDisk[] = TEST_WORK_DIR "\\window_mounts\\short-write";
+const char kMountsMade[] = TEST_WORK_DIR "\\window_mounts\\writable\\mounted";
+const size_t kPageBytes = 4096;
 
 struct TitleCount {
     const std::string *title;
@@ -291,6 +297,8 @@ struct LongReportCase {
     int drives;
     bool fits;
 };
+
+void PrintTo(const LongReportCase &c, std::ostream *out) { *out << c.name; }
 
 const LongReportCase kLongReportCases[] = {
     {"TwentyDrivesMoreThanTheDefaultLimit", 20, true},
@@ -600,19 +608,51 @@ TEST_F(ReportWindowTest, RefreshBehindTheSaveDialogKeepsTheTrailer)
 
 TEST_F(ReportWindowTest, SaveOntoAFullDiskShowsTheWriteErrorCode)
 {
+    const std::string shortFile = std::string(kShortWriteDisk) + "\\short.log";
+    const std::string filler = std::string(kShortWriteDisk) + "\\filler";
+    const struct {
+        const char *what;
+        std::string file;
+        bool trailerShort; /* else every write fails */
+    } cases[] = {
+        {"every write fails", kFullDiskFile, false},
+        /* One page of room: the list's text takes all of it but one byte,
+         * the trailer gets that byte only. */
+        {"the trailer falls short", shortFile, true},
+    };
     const std::string report = HostListReport();
     Program program(WindowLaunch());
     HWND frame;
     ASSERT_TRUE(Open(&program, &frame, report));
-    ASSERT_TRUE(SaveAs(&program, frame, kFullDiskFile));
-    ASSERT_TRUE(program.WaitForBoxes(2)) << "the fixture window_full_disk makes " << kFullDiskFile;
-    const std::vector<MessageBoxSeen> &boxes = program.boxes();
-    EXPECT_EQ("6", boxes[0].text);
-    EXPECT_EQ(BoxIcon::None, boxes[0].icon);
-    EXPECT_EQ(Text(IDS_SAVE_FAILED), boxes[1].text);
-    EXPECT_EQ(BoxIcon::Information, boxes[1].icon);
+    size_t boxes = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.trailerShort) {
+            if (!testhost::FileExists(kMountsMade))
+                GTEST_SKIP() << "no small file system: mounting was refused";
+            SetListText(ListOf(frame), TextOfLength(kPageBytes - 1));
+            DeleteFileA(c.file.c_str());
+            ASSERT_TRUE(testhost::FillDisk(filler, kPageBytes));
+        }
+        ASSERT_TRUE(SaveAs(&program, frame, c.file));
+        ASSERT_TRUE(program.WaitForBoxes(boxes + 2))
+            << "the fixtures window_full_disk and window_mounts make " << c.file;
+        const MessageBoxSeen &code = program.boxes()[boxes];
+        const MessageBoxSeen &advice = program.boxes()[boxes + 1];
+        boxes += 2;
+        EXPECT_EQ("6", code.text);
+        EXPECT_EQ(BoxIcon::None, code.icon);
+        EXPECT_EQ(Text(IDS_SAVE_FAILED), advice.text);
+        EXPECT_EQ(BoxIcon::Information, advice.icon);
+        if (c.trailerShort) {
+            EXPECT_EQ(kPageBytes, testhost::ReadWholeFile(c.file).size())
+                << "the file stays as far as it was written";
+            DeleteFileA(c.file.c_str());
+            DeleteFileA(filler.c_str());
+        }
+    }
     ASSERT_TRUE(Closed(&program, frame));
-    EXPECT_EQ(2u, program.boxes().size());
+    EXPECT_EQ(boxes, program.boxes().size());
 }
 
 } // namespace
