@@ -66,6 +66,18 @@ seed turn_wait wraps-in-32-bits '4294967301'
 seed turn_wait fills-the-buffer "$(repeat 30 '0')1"
 seed turn_wait empty ''
 
+# --- capture: the capture program's tail, NUL, a run of the survey's calls
+# (each call: an operation byte, a handle byte, then its own bytes; see
+# capture_fuzz.cpp) --------------------------------------------------------
+seed capture default ''
+seed capture named 'case17.ini'
+seed capture quoted-with-blank '"C:\\My Cases\\case 17.ini"'
+seed capture usage '/?'
+seed capture two-names 'a.ini b.ini'
+seed capture stream 'a.ini:s'
+seed capture nt-survey "\0\x00\x00\x02\x01\x00\x00\x01\x00\x02\x00\x00\x00\x08\x01\x01\x00\x00\x07$(repeat 19 '\x00')\x01\x02\x00\x01\x20\x00\x00\x00\x00\xd0\x00\x00\x4f\xc2\x00\xb0\x00$(repeat 20 '\x00')\xb0\x00\x02$(repeat 526 '\x07')\x01\x03\x00\x01\x00\x01\x00\x00"
+seed capture 9x-open-refused "out.ini\0\x00\x00\x01\x01\x00\x80\x00\x01"
+
 # --- html_cells: a row (also the first heading line), NUL, second line --
 seed html_cells tab-at-end 'A\t'
 seed html_cells trailing-tab-stripped 'A\tB\t'
