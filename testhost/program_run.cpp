@@ -71,29 +71,24 @@ Program::Program(const Launch &launch) : launch_(launch)
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     HANDLE output = INVALID_HANDLE_VALUE;
-    HANDLE input = INVALID_HANDLE_VALUE;
     if (!launch.outputFile.empty()) {
-        SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-        output = CreateFileA(launch.outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        input = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                            OPEN_EXISTING, 0, nullptr);
+        SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+        output = CreateFileA(launch.outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                             &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = input;
-        startup.hStdOutput = output;
-        startup.hStdError = output;
+        startup.hStdInput = INVALID_HANDLE_VALUE;
+        startup.hStdOutput = startup.hStdError = output;
     }
     DWORD flags = launch.shareConsole ? 0 : DETACHED_PROCESS;
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, !launch.outputFile.empty(),
-                        flags, &environment[0], folder.c_str(), &startup, &info_)) {
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr,
+                        output != INVALID_HANDLE_VALUE, flags, &environment[0], folder.c_str(),
+                        &startup, &info_)) {
         startError_ = "cannot start " + commandLine + " in " + folder + ", error " +
                       std::to_string(GetLastError());
         info_ = PROCESS_INFORMATION();
     }
     if (output != INVALID_HANDLE_VALUE)
         CloseHandle(output);
-    if (input != INVALID_HANDLE_VALUE)
-        CloseHandle(input);
 }
 
 Program::~Program()

@@ -196,8 +196,8 @@ struct Launch {
     BoxAnswer answer;                 /* empty: press the default button */
     bool shareConsole = false;        /* start in the test's console (UseSharedConsole);
                                          otherwise the program has no console */
-    std::string outputFile;           /* not empty: the standard output and error go into
-                                         this file (made anew), the input is NUL */
+    std::string outputFile;           /* standard output and error into this file,
+                                         made anew; empty: none */
     DWORD timeoutMs = 60000;          /* for each wait */
 };
 
@@ -290,6 +290,11 @@ private:
     HMODULE library_ = nullptr;
     HHOOK hook_ = nullptr;
 };
+
+/* Presses OK in a message box of a process other than `except`, as the
+ * person at the screen would: the box of a module that a host started,
+ * which the test host does not serve. False while there is none. */
+bool PressOkInABoxOutside(DWORD except);
 
 /* ---- Debugger lines of the programs ---- */
 

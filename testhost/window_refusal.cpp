@@ -1,5 +1,6 @@
 /* window_refusal.cpp - installing the hook library that refuses the module's
- * report window (window_refusal_hook.cpp) for the whole desktop. */
+ * report window (window_refusal_hook.cpp) for the whole desktop, and closing
+ * the box the module shows then. */
 #include "test_host.h"
 #include "test_paths.h"
 
@@ -28,6 +29,18 @@ WindowRefusalHook::~WindowRefusalHook()
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no hook of " << WINDOW_REFUSAL_HOOK_DLL << ": error "
                                          << GetLastError();
+}
+
+bool PressOkInABoxOutside(DWORD except)
+{
+    HWND box = FindWindowA("#32770", nullptr);
+    DWORD owner = 0;
+    if (box)
+        GetWindowThreadProcessId(box, &owner);
+    if (!box || owner == except)
+        return false;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    return true;
 }
 
 } // namespace testhost

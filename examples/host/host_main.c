@@ -5,8 +5,10 @@
  * query. Each run builds the module's command line, starts the module,
  * serves this thread's messages while it waits (bounded per mode), reads
  * the exit code, tells a report, a failed run and a machine without a SMART
- * device apart, and writes what it found into its edit control. In the
- * host-list mode the same edit control receives the report.
+ * device apart, and writes what it found into its edit control, the
+ * module's own cause line of a failed run among it (received as the
+ * session's debug-output listener, debug_output.h). In the host-list mode
+ * the same edit control receives the report.
  *
  * The same runs without clicking, for scripts and tests:
  *   HOST.EXE /mode html|ini|list|window|selfreport [/module PATH] [/out FILE] [/log FILE]
@@ -18,6 +20,7 @@
 
 #include <stdlib.h>
 
+#include "debug_output.h"
 #include "module_run.h"
 #include "results.h"
 
@@ -46,6 +49,7 @@ static HINSTANCE g_instance;
 static HWND g_frame, g_list;
 static BOOL g_running;
 static char g_modulePath[MAX_PATH];
+static char g_moduleFolder[MAX_PATH];   /* the module's current folder */
 static const char *g_outArg;      /* /out */
 static const char *g_logArg;      /* /log */
 static int g_batchMode = -1;      /* /mode, or -1 for the menu */
@@ -200,19 +204,21 @@ static int JudgeExit(RunMode mode, const RunOutcome *run, const char *file, int 
         AppendLine("It showed no report window: a copy already running took the refresh.");
         return HOST_REFRESHED;
     }
-    if (mode == RUN_WINDOW && run->exitCode == 4) {
-        AppendLine("The run failed: the module could not create its report window (its "
-                   "message box said which part).");
-        return HOST_FAILED;
-    }
     if (run->exitCode == 1) {
-        AppendLine("The run failed: the report did not reach its sink whole; the module's "
-                   "debug output names the file or window and the cause.");
+        AppendLine("The run failed: the report did not reach its sink whole.");
+        AppendLine(run->causeLine[0] ? run->causeLine
+                                     : "(No debug line was received: another listener holds "
+                                       "the debug output, or the system has none.)");
         return HOST_FAILED;
     }
     if (run->exitCode == 3) {
         AppendLine("The run failed: the module refused its command line (after its message "
                    "box) and wrote nothing.");
+        return HOST_FAILED;
+    }
+    if (mode == RUN_WINDOW && run->exitCode == 4) {
+        AppendLine("The run failed: the module could not create its report window (its "
+                   "message box said which part).");
         return HOST_FAILED;
     }
     if (run->exitCode != 0) {
@@ -267,7 +273,7 @@ static int RunOnce(RunMode mode)
     AppendLine(commandLine);
     listBefore = GetWindowTextLengthA(g_list);
 
-    RunModule(mode, commandLine, &run);
+    RunModule(mode, commandLine, g_moduleFolder[0] ? g_moduleFolder : NULL, &run);
     switch (run.end) {
     case ENDED_NOT_STARTED:
     case ENDED_TIMED_OUT:
@@ -400,6 +406,17 @@ static BOOL ReadArguments(int argc, char **argv)
     return TRUE;
 }
 
+/* The folder of the module's program file, the module's current folder;
+ * "" (this program's own current folder) when the path has none. */
+static void ModuleFolderOf(const char *modulePath)
+{
+    char *name;
+    if (!GetFullPathNameA(modulePath, sizeof g_moduleFolder, g_moduleFolder, &name) || !name)
+        g_moduleFolder[0] = '\0';
+    else
+        *name = '\0';
+}
+
 /* TALVIDRA.EXE beside this program. */
 static void DefaultModulePath(void)
 {
@@ -426,6 +443,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
         MessageBoxA(NULL, kUsage, "Example host", MB_ICONINFORMATION | MB_OK);
         return HOST_USAGE;
     }
+    ModuleFolderOf(g_modulePath);
+    /* The module's failure line arrives as debug output; a host that became
+     * the module's debugger instead would stop serving its messages. */
+    ListenToDebugOutput();
     ZeroMemory(&windowClass, sizeof windowClass);
     windowClass.lpfnWndProc = FrameProc;
     windowClass.hInstance = instance;

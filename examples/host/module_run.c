@@ -14,6 +14,8 @@
  * well under a second: 30 s covers a slow start. */
 #include "module_run.h"
 
+#include "debug_output.h"
+
 #define SECONDS 1000UL
 #define MINUTES (60UL * SECONDS)
 
@@ -112,12 +114,12 @@ static void PumpMessages(BOOL *quit, int *quitCode)
 }
 
 /* The own-window mode is under way once the module shows its report window
- * (class BRMRWAPP; the first report is already in it). A message box of the
+ * (class BRMRWAPP) and its first report is complete. A message box of the
  * module, such as the one it shows when its window cannot be made, is not
  * that window. */
 typedef struct {
     DWORD processId;
-    BOOL found;
+    HWND found;
 } WindowSearch;
 
 static BOOL CALLBACK FindShownWindow(HWND window, LPARAM param)
@@ -129,26 +131,37 @@ static BOOL CALLBACK FindShownWindow(HWND window, LPARAM param)
     if (owner == search->processId && IsWindowVisible(window) &&
         GetClassNameA(window, className, sizeof className) &&
         lstrcmpA(className, "BRMRWAPP") == 0) {
-        search->found = TRUE;
+        search->found = window;
         return FALSE;
     }
     return TRUE;
 }
 
-static BOOL ModuleWindowShown(DWORD processId)
+static HWND ModuleWindowShown(DWORD processId)
 {
     WindowSearch search;
     search.processId = processId;
-    search.found = FALSE;
+    search.found = NULL;
     EnumWindows(FindShownWindow, (LPARAM)&search);
     return search.found;
 }
 
-void RunModule(RunMode mode, char *commandLine, RunOutcome *outcome)
+/* The window shows before its first report is written, and the window's
+ * thread answers no message until the report is complete: the answer to
+ * WM_NULL says it is. */
+static BOOL FirstReportComplete(HWND frame, DWORD waitMs)
+{
+    DWORD_PTR answer;
+    return SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_BLOCK, waitMs, &answer) != 0;
+}
+
+void RunModule(RunMode mode, char *commandLine, const char *moduleFolder, RunOutcome *outcome)
 {
     STARTUPINFOA startup;
     PROCESS_INFORMATION process;
-    DWORD started;
+    HANDLE waits[2];
+    DWORD started, count;
+    HWND frame;
     BOOL quit = FALSE;
     int quitCode = 0;
 
@@ -156,7 +169,7 @@ void RunModule(RunMode mode, char *commandLine, RunOutcome *outcome)
     outcome->timeoutMs = RunTimeoutMs(mode);
     ZeroMemory(&startup, sizeof startup);
     startup.cb = sizeof startup;
-    if (!CreateProcessA(NULL, commandLine, NULL, NULL, FALSE, 0, NULL, NULL, &startup,
+    if (!CreateProcessA(NULL, commandLine, NULL, NULL, FALSE, 0, NULL, moduleFolder, &startup,
                         &process)) {
         outcome->end = ENDED_NOT_STARTED;
         wsprintfA(outcome->reason, "the module could not be started (error %lu)",
@@ -164,6 +177,9 @@ void RunModule(RunMode mode, char *commandLine, RunOutcome *outcome)
         return;
     }
     CloseHandle(process.hThread);
+    waits[0] = process.hProcess;
+    waits[1] = DebugLineReady();
+    count = waits[1] ? 2 : 1;
 
     started = GetTickCount();
     for (;;) {
@@ -181,15 +197,23 @@ void RunModule(RunMode mode, char *commandLine, RunOutcome *outcome)
         slice = outcome->timeoutMs - elapsed;
         if (mode == RUN_WINDOW && slice > 100)
             slice = 100;
-        wait = MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, slice, QS_ALLINPUT);
+        wait = MsgWaitForMultipleObjects(count, waits, FALSE, slice, QS_ALLINPUT);
         if (wait == WAIT_OBJECT_0) {
+            /* The module writes its line before it ends: it is in the
+             * section already when the end is seen first. */
+            if (count == 2 && WaitForSingleObject(waits[1], 0) == WAIT_OBJECT_0)
+                TakeDebugLine(process.dwProcessId, outcome->causeLine,
+                              sizeof outcome->causeLine);
             outcome->end = ENDED_EXITED;
             GetExitCodeProcess(process.hProcess, &outcome->exitCode);
             break;
         }
-        if (wait == WAIT_OBJECT_0 + 1)
+        if (count == 2 && wait == WAIT_OBJECT_0 + 1)
+            TakeDebugLine(process.dwProcessId, outcome->causeLine, sizeof outcome->causeLine);
+        else if (wait == WAIT_OBJECT_0 + count)
             PumpMessages(&quit, &quitCode);
-        if (mode == RUN_WINDOW && ModuleWindowShown(process.dwProcessId)) {
+        if (mode == RUN_WINDOW && (frame = ModuleWindowShown(process.dwProcessId)) != NULL &&
+            FirstReportComplete(frame, outcome->timeoutMs - elapsed)) {
             outcome->end = ENDED_WINDOW_OPEN;
             break;
         }

@@ -33,6 +33,7 @@ typedef struct {
     DWORD waitedMs;          /* from the start to the end of the wait */
     DWORD timeoutMs;         /* the bound the wait had */
     char reason[160];        /* ENDED_NOT_STARTED, ENDED_TIMED_OUT: what happened */
+    char causeLine[512];     /* the module's debug line ("TALVIDRA: ..."), or "" */
 } RunOutcome;
 
 /* How long the host waits for a run of the mode, in milliseconds. */
@@ -45,8 +46,11 @@ DWORD RunTimeoutMs(RunMode mode);
 BOOL BuildCommandLine(RunMode mode, const char *modulePath, const char *outputFile, HWND list,
                       char *out, int outSize, char *why, int whySize);
 
-/* Starts the module with the command line and waits for the mode's end,
- * serving this thread's messages all the while. */
-void RunModule(RunMode mode, char *commandLine, RunOutcome *outcome);
+/* Starts the module with the command line, with moduleFolder as its current
+ * folder (a library the module loads by name is then never one of the
+ * host's current folder), and waits for the mode's end, serving this
+ * thread's messages and taking the module's debug line all the while. The
+ * own window's end is its first report complete. */
+void RunModule(RunMode mode, char *commandLine, const char *moduleFolder, RunOutcome *outcome);
 
 #endif

@@ -26,7 +26,9 @@ BOOL IsRefreshRequest(WPARAM wParam, LPARAM lParam)
 }
 
 /* Empties the list and runs the report again. The frame shows itself again
- * unless it is maximised; it does not take the foreground. */
+ * unless it is maximised: a minimised one is restored, a hidden one shown,
+ * and either is activated (whether it reaches the foreground is the
+ * system's rule); a shown or maximised one is left as it is. */
 void HandleRefreshRequest(ModuleContext *ctx)
 {
     if (bListFullNoticeOpen) {

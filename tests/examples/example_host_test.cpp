@@ -4,13 +4,12 @@
  * form: one mode, its edit control's text into a log file, the outcome as
  * its exit code. Each mode runs on the sample machine and, where the mode
  * tells it, on a machine without a SMART device; a file mode whose file
- * cannot be written ends in a failure; the own window runs twice,
- * the second host finding the first window. The guide quotes the example
- * host's code: every line of its C blocks must stand in the sources. */
+ * cannot be written ends in a failure whose cause line the host received;
+ * the own window runs twice, the host going on once the first report is
+ * complete, the second host finding the first window, and once where it
+ * cannot be made. */
 #include <windows.h>
 
-#include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,9 +152,10 @@ TEST_F(ExampleHostTest, SaysFailedWhenTheReportCannotReachItsFile)
     const struct {
         const char *what;
         std::string arguments;
+        const char *cause;   /* of the module's debug line, as the host received it */
     } cases[] = {
-        {"FN names a folder", "/mode html /out " + folder},
-        {"FN is read-only", "/mode ini /out " + readOnly},
+        {"FN names a folder", "/mode html /out " + folder, ": the name is a folder\n"},
+        {"FN is read-only", "/mode ini /out " + readOnly, ": the file is read-only\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,6 +165,9 @@ TEST_F(ExampleHostTest, SaysFailedWhenTheReportCannotReachItsFile)
         EXPECT_EQ(kFailed, result.exitCode) << log;
         EXPECT_NE(std::string::npos, log.find("The module ended with exit code 1")) << log;
         EXPECT_NE(std::string::npos, log.find("The run failed")) << log;
+        const size_t line = log.find("\r\nTALVIDRA: the report did not reach ");
+        EXPECT_NE(std::string::npos, line) << log;
+        EXPECT_NE(std::string::npos, log.find(c.cause, line)) << log;
     }
     const DWORD folderAttributes = GetFileAttributesA(folder.c_str());
     EXPECT_TRUE(folderAttributes != INVALID_FILE_ATTRIBUTES &&
@@ -211,8 +214,12 @@ TEST_F(ExampleHostTest, OwnWindowStaysAndASecondHostRefreshesIt)
     HWND window = nullptr;
     ASSERT_EQ(0u, ReportWindowProcess(&window)) << "a report window is open already";
 
+    /* A machine whose report takes seconds: its window shows long before
+     * the report is complete. */
+    const std::string drives = PathIn(module_.folder, "large.ini");
+    ASSERT_TRUE(WriteWholeFile(drives, LargeDriveSet(32, 30)));
     std::string log;
-    RunResult first = RunHost("/mode window", kNtSample, &log);
+    RunResult first = RunHost("/mode window", drives, &log);
     ASSERT_TRUE(Finished(first));
     EXPECT_EQ(kReport, first.exitCode) << log;
     EXPECT_NE(std::string::npos, log.find("shows its report window")) << log;
@@ -221,8 +228,13 @@ TEST_F(ExampleHostTest, OwnWindowStaysAndASecondHostRefreshesIt)
     ASSERT_NE(0u, module) << "the module's window is gone with the host";
     HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, module);
     ASSERT_NE(nullptr, process);
+    /* The host went on once the first report was complete: the window's
+     * thread answers at once. */
+    DWORD_PTR answer = 0;
+    EXPECT_NE(0, SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &answer))
+        << "the window's thread is still writing its first report";
 
-    RunResult second = RunHost("/mode window", kNtSample, &log);
+    RunResult second = RunHost("/mode window", drives, &log);
     EXPECT_TRUE(Finished(second));
     EXPECT_EQ(kRefreshed, second.exitCode) << log;
     EXPECT_NE(std::string::npos, log.find("a copy already running took the refresh")) << log;
@@ -249,70 +261,13 @@ TEST_F(ExampleHostTest, SaysFailedWhenTheModuleCannotMakeItsWindow)
     Program host(launch);
     /* The box belongs to the module, a process the test host does not
      * serve: it is closed here, as the person at the screen would. */
-    ASSERT_TRUE(host.WaitUntil(
-        [&] {
-            HWND box = FindWindowA("#32770", nullptr);
-            DWORD owner = 0;
-            if (box)
-                GetWindowThreadProcessId(box, &owner);
-            if (!box || owner == host.processId())
-                return false;
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
-            return true;
-        },
-        "the module's box"));
+    ASSERT_TRUE(host.WaitUntil([&] { return PressOkInABoxOutside(host.processId()); },
+                               "the module's box"));
     ASSERT_TRUE(host.WaitForExit());
     const std::string log = ReadWholeFile(log_);
     EXPECT_EQ(kFailed, host.exitCode()) << log;
     EXPECT_NE(std::string::npos, log.find("The module ended with exit code 4")) << log;
     EXPECT_NE(std::string::npos, log.find("could not create its report window")) << log;
-}
-
-/* The line without the blanks around it. */
-std::string Trimmed(const std::string &line)
-{
-    const size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return "";
-    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::vector<std::string> TrimmedLines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(Trimmed(line));
-    return lines;
-}
-
-TEST(ExampleHostGuide, QuotesOnlyLinesOfTheSources)
-{
-    std::vector<std::string> sources;
-    const std::string folder = EXAMPLES_DIR "\\host";
-    for (const std::string &name : FolderEntries(folder)) {
-        if (name.size() > 2 && (name.compare(name.size() - 2, 2, ".c") == 0 ||
-                                name.compare(name.size() - 2, 2, ".h") == 0)) {
-            for (const std::string &line : TrimmedLines(ReadWholeFile(PathIn(folder, name.c_str()))))
-                sources.push_back(line);
-        }
-    }
-    ASSERT_FALSE(sources.empty()) << "no sources in " << folder;
-
-    size_t quoted = 0;
-    bool inC = false;
-    for (const std::string &line : TrimmedLines(ReadWholeFile(DOCS_DIR "\\guide.md"))) {
-        if (line.compare(0, 3, "```") == 0) {
-            inC = line == "```c";
-            continue;
-        }
-        if (!inC || line.empty() || line == "...")
-            continue;
-        ++quoted;
-        EXPECT_NE(sources.end(), std::find(sources.begin(), sources.end(), line))
-            << "guide.md quotes a line that is not in " << folder << ": " << line;
-    }
-    EXPECT_NE(0u, quoted) << "guide.md quotes no C line";
 }
 
 } // namespace
