@@ -94,22 +94,23 @@ int Capture(const char *given)
                               turn.noLock() ? "no turn at the file can be had"
                                             : "another program is still writing it",
                               turn.noLock() ? GetLastError() : 0);
-    if (!StartOutputFile(&target, FALSE)) {
-        DropOutputFile(&target);
+    TempFile temp;
+    if (!StartOutputFile(&target, FALSE, &temp)) {
+        DropOutputFile(&target, &temp);
         return KeptFailure(target.fullPath);
     }
-    HANDLE file = CreateFileA(target.tempPath, GENERIC_WRITE, 0, NULL, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, NULL);
+    HANDLE file = CreateFileA(target.tempPath, GENERIC_WRITE, FILE_SHARE_READ, NULL,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        DropOutputFile(&target);
+        DropOutputFile(&target, &temp);
         return NothingWritten(target.fullPath, "no file can be made in its folder", error);
     }
     RecordSurvey(&file);
     if (!CloseHandle(file) && !SinkFailed())
         NoteSinkFailure("a write failed", GetLastError());
-    if (SinkFailed() || !FinishOutputFile(&target, FALSE, FALSE)) {
-        DropOutputFile(&target);
+    if (SinkFailed() || !FinishOutputFile(&target, &temp, FALSE, FALSE)) {
+        DropOutputFile(&target, &temp);
         return KeptFailure(target.fullPath);
     }
     char line[RESULT_SIZE];

@@ -38,9 +38,15 @@ bool EmptyFolder(const std::string &folder)
         std::string path = PathIn(folder, name.c_str());
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            ok = EmptyFolder(path) && RemoveDirectoryA(path.c_str()) && ok;
+            ok = ((EmptyFolder(path) && RemoveDirectoryA(path.c_str())) ||
+                  RemoveFromUnixSide(path)) &&
+                 ok;
         else
-            ok = DeleteFileA(path.c_str()) && ok;
+            /* Wine deletes the file a symbolic link names, not the link,
+             * and cannot delete a link whose file is gone: a link a test
+             * planted is removed from the Unix side. */
+            ok = (DeleteFileA(path.c_str()) ? !EntryExists(path) || RemoveFromUnixSide(path)
+                                            : (bool)RemoveFromUnixSide(path)) && ok;
     } while (FindNextFileA(search, &found));
     FindClose(search);
     return ok;
@@ -80,7 +86,7 @@ std::string PathIn(const std::string &folder, const char *name)
 }
 
 ::testing::AssertionResult PrepareProgramFolder(const char *programPath, ProgramFolder *out,
-                                                const char *name)
+                                                const char *name, ProgramCopy copy)
 {
     out->folder = PathIn(TEST_WORK_DIR, name ? name : CurrentTestFolderName().c_str());
     ::testing::AssertionResult made = MakeFolder(out->folder);
@@ -90,6 +96,8 @@ std::string PathIn(const std::string &folder, const char *name)
         return Failure("emptying", out->folder);
     std::string programName = FileNameOf(programPath);
     out->program = PathIn(out->folder, programName.c_str());
+    if (copy == ProgramCopy::Linked)
+        return MakeHardLink(out->program, programPath);
     return CopyInto(out->folder, programPath, programName.c_str());
 }
 
@@ -146,6 +154,16 @@ bool FileExists(const std::string &path)
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+bool EntryExists(const std::string &path)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(search);
+    return true;
+}
+
 std::vector<std::string> FolderEntries(const std::string &folder)
 {
     std::vector<std::string> names;
@@ -163,7 +181,7 @@ std::vector<std::string> FolderEntries(const std::string &folder)
     return names;
 }
 
-std::string ThroughDriveZ(const std::string &path)
+std::string UnixPathOf(const std::string &path)
 {
     typedef char *(CDECL * UnixFileNameCall)(const WCHAR *);
     const UnixFileNameCall unixFileName = (UnixFileNameCall)GetProcAddress(
@@ -174,8 +192,17 @@ std::string ThroughDriveZ(const std::string &path)
     char *unixPath = unixFileName(wide.c_str());
     if (!unixPath)
         return std::string();
-    std::string z = std::string("Z:") + unixPath;
+    const std::string text = unixPath;
     HeapFree(GetProcessHeap(), 0, unixPath);
+    return text;
+}
+
+std::string ThroughDriveZ(const std::string &path)
+{
+    const std::string unixPath = UnixPathOf(path);
+    if (unixPath.empty())
+        return std::string();
+    std::string z = "Z:" + unixPath;
     for (char &ch : z)
         if (ch == '/')
             ch = '\\';

@@ -38,10 +38,15 @@ struct ProgramFolder {
     std::string program;  /* the program copied into it, same file name */
 };
 
+/* How the program gets into its folder: a copy, or a second name of the
+ * built file (for a test whose own writes are limited in size). */
+enum class ProgramCopy { Copied, Linked };
+
 /* Empties (or creates) TEST_WORK_DIR\<name> and copies the program into it.
  * With no name the folder is named after the running test. */
 ::testing::AssertionResult PrepareProgramFolder(const char *programPath, ProgramFolder *out,
-                                                const char *name = nullptr);
+                                                const char *name = nullptr,
+                                                ProgramCopy copy = ProgramCopy::Copied);
 /* folder + "\" + name */
 std::string PathIn(const std::string &folder, const char *name);
 /* Writes the bytes as the whole file folder\name (replacing it). */
@@ -57,8 +62,13 @@ std::string PathIn(const std::string &folder, const char *name);
 ::testing::AssertionResult FillDisk(const std::string &filler, DWORD room);
 
 bool FileExists(const std::string &path);
+/* The folder lists the name, whatever it names (a link whose file is gone
+ * too, which FileExists does not see). */
+bool EntryExists(const std::string &path);
 /* The names in the folder (files and folders), sorted. */
 std::vector<std::string> FolderEntries(const std::string &folder);
+/* The path as Wine's Unix side names it; empty outside Wine. */
+std::string UnixPathOf(const std::string &path);
 /* The same path through the Z: drive, which Wine maps to the host's "/":
  * another drive letter reaching the same folder. Empty outside Wine. */
 std::string ThroughDriveZ(const std::string &path);
@@ -74,6 +84,40 @@ std::string ProgramString(const char *programPath, unsigned id);
 /* A drive-set file's text: an NT-family machine of drives physical drives,
  * each with attributes (at most 30) attributes of every kind, some failed. */
 std::string LargeDriveSet(int drives, int attributes);
+
+/* ---- Other users of the machine, from Wine's Unix side (unix_side.cpp) ---- */
+
+/* Removes the file, or the folder with everything in it, as a Unix program
+ * does: the name goes at once, whoever holds the file open. */
+::testing::AssertionResult RemoveFromUnixSide(const std::string &path);
+/* A symbolic link at link that names target ("ln -s"). */
+::testing::AssertionResult MakeSymbolicLink(const std::string &link, const std::string &target);
+/* A second name for the file target (CreateHardLinkA). */
+::testing::AssertionResult MakeHardLink(const std::string &link, const std::string &target);
+
+/* ---- The Windows version Wine plays for one program ---- */
+
+/* Sets the value "Version" of HKCU\Software\Wine\AppDefaults\<program> (the
+ * version Wine reports to that program file name alone, e.g. "win98") and
+ * puts back at destruction the value it replaced (or removes it, and the key
+ * when it made it). */
+class WineVersionOf {
+public:
+    WineVersionOf(const char *programName, const char *version);
+    ~WineVersionOf();
+    WineVersionOf(const WineVersionOf &) = delete;
+    WineVersionOf &operator=(const WineVersionOf &) = delete;
+
+    bool set() const { return set_; }
+
+private:
+    HKEY key_ = nullptr;
+    std::string keyName_;
+    bool createdKey_ = false;
+    bool hadValue_ = false;
+    bool set_ = false;
+    std::string old_;
+};
 
 /* ---- The host's settings in win.ini, section "BRMRWIN" ---- */
 

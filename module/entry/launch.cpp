@@ -12,6 +12,7 @@
 #include "launch.h"
 
 #include "output/host_answer_watch.h"
+#include "output/ini_results.h"
 #include "output/module_context.h"
 #include "output/run_flags.h"
 #include "output/sink_failure.h"
@@ -66,14 +67,17 @@ BOOL WriteReportFile(HINSTANCE hInstance, BOOL profileFile, FileStart start)
                         turn.noLock() ? GetLastError() : 0);
         return FALSE;
     }
-    if (!StartOutputFile(&target, start == FS_APPEND)) {
-        DropOutputFile(&target);
+    TempFile temp;
+    if (!StartOutputFile(&target, start == FS_APPEND, &temp)) {
+        DropOutputFile(&target, &temp);
         return FALSE;
     }
     lstrcpynA(g_Context.szOutputFile, target.tempPath, sizeof g_Context.szOutputFile);
+    if (profileFile)
+        IniResultsBegin();
     RunReport();
-    if (SinkFailed() || !FinishOutputFile(&target, profileFile, start == FS_DELETE_FIRST)) {
-        DropOutputFile(&target);
+    if (SinkFailed() || !FinishOutputFile(&target, &temp, profileFile, start == FS_DELETE_FIRST)) {
+        DropOutputFile(&target, &temp);
         return FALSE;
     }
     return TRUE;

@@ -15,13 +15,13 @@ typedef DWORD(WINAPI *LongPathNameCall)(LPCSTR, LPSTR, DWORD);
 /* "V" serial "I" index high and low: 27 characters and the terminator. */
 enum { FOLDER_INDEX_SIZE = 28 };
 
-/* A name without a folder (no backslash, no slash) in the Windows folder,
- * anything else as given; then made full. FALSE when it does not fit. */
+/* A name without a folder or drive in the Windows folder, anything else as
+ * given; then made full. FALSE when it does not fit. */
 BOOL FullPathOf(const char *given, BOOL profileRules, char *fullPath)
 {
     char placed[MAX_PATH];
     lstrcpynA(placed, given, sizeof placed);
-    if (profileRules && !FolderPrefixLength(given) && !strchr(given, '/')) {
+    if (profileRules && IsBareFileName(given)) {
         char windows[MAX_PATH];
         const UINT length = GetWindowsDirectoryA(windows, sizeof windows - 1);
         if (length == 0 || length >= sizeof windows - 1)
@@ -108,6 +108,46 @@ void MakeIdentity(const char *fullPath, size_t folderLength, char *identity)
     CharUpperBuffA(identity, (DWORD)lstrlenA(identity));
 }
 
+/* The folder's short (8.3) full path with its last backslash, where the
+ * system has one for it; FALSE when not. */
+BOOL ShortFolderOf(const char *fullPath, size_t folderLength, char *shortFolder)
+{
+    char folder[MAX_PATH];
+    lstrcpynA(folder, fullPath, (int)folderLength + 1);
+    const DWORD length = GetShortPathNameA(folder, shortFolder, MAX_PATH - 1);
+    if (length == 0 || length >= MAX_PATH - 1)
+        return FALSE;
+    if (shortFolder[length - 1] != '\\') {
+        shortFolder[length] = '\\';
+        shortFolder[length + 1] = '\0';
+    }
+    return TRUE;
+}
+
+/* The side files' paths in the folder as the full path spells it, or in
+ * its short form when a side file's path would not fit MAX_PATH there:
+ * every full path that fits must be writable, and the side names are
+ * longer than the shortest file names. */
+BOOL PlaceSideFiles(OutputTarget *target, size_t folderLength)
+{
+    char temp[OUTPUT_SIDE_NAME_SIZE];
+    char aside[OUTPUT_SIDE_NAME_SIZE];
+    OutputSideName(target->identity, ".TMP", temp);
+    OutputSideName(target->identity, ".OLD", aside);
+    const char *folder = target->fullPath;
+    char shortFolder[MAX_PATH];
+    if (folderLength + OUTPUT_SIDE_NAME_SIZE > MAX_PATH) {
+        if (!ShortFolderOf(target->fullPath, folderLength, shortFolder))
+            return FALSE;
+        folder = shortFolder;
+        folderLength = (size_t)lstrlenA(shortFolder);
+    }
+    return !JoinFolderAndFile(target->tempPath, sizeof target->tempPath, folder, folderLength,
+                              temp) &&
+           !JoinFolderAndFile(target->asidePath, sizeof target->asidePath, folder, folderLength,
+                              aside);
+}
+
 } // namespace
 
 BOOL ResolveOutputTarget(const char *given, BOOL profileRules, OutputTarget *target)
@@ -118,15 +158,7 @@ BOOL ResolveOutputTarget(const char *given, BOOL profileRules, OutputTarget *tar
     }
     const size_t folderLength = FolderPrefixLength(target->fullPath);
     MakeIdentity(target->fullPath, folderLength, target->identity);
-
-    char side[OUTPUT_SIDE_NAME_SIZE];
-    OutputSideName(target->identity, ".TMP", side);
-    const int tempCut = JoinFolderAndFile(target->tempPath, sizeof target->tempPath,
-                                          target->fullPath, folderLength, side);
-    OutputSideName(target->identity, ".OLD", side);
-    const int asideCut = JoinFolderAndFile(target->asidePath, sizeof target->asidePath,
-                                           target->fullPath, folderLength, side);
-    if (tempCut || asideCut) {
+    if (!PlaceSideFiles(target, folderLength)) {
         NoteSinkFailure("its full path is too long", 0);
         return FALSE;
     }

@@ -20,13 +20,15 @@ struct OutputTarget {
     char fullPath[MAX_PATH];                /* where the report goes */
     char tempPath[MAX_PATH];                /* the report before it replaces fullPath */
     char asidePath[MAX_PATH];               /* the old file during a replace by renames */
+    /* Both lie in fullPath's folder: spelt as fullPath spells it, or in its
+     * short (8.3) form where a side file's path would not fit there. */
     char identity[OUTPUT_IDENTITY_SIZE];    /* names the turn and the files beside it */
 };
 
 /* Fills target for the file named given. profileRules: a name without a
- * folder lies in the Windows folder, where the profile calls put it (INI
- * results); else in the current folder. FALSE, with the sink's failure
- * kept, when a path does not fit MAX_PATH. */
+ * folder or drive lies in the Windows folder, where the profile calls put
+ * it (INI results); else in the current folder (of its drive). FALSE, with
+ * the sink's failure kept, when a path does not fit MAX_PATH. */
 BOOL ResolveOutputTarget(const char *given, BOOL profileRules, OutputTarget *target);
 
 #endif

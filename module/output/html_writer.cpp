@@ -4,11 +4,12 @@
  * The module knows the report's structure (header, headings, tables, rows,
  * footer) but none of its mark-up: each snippet is read afresh from
  * "BRMRW32H.INI" in the module's folder whenever it is written, and the file
- * is opened and closed again for every piece, so no handle stays open. A
- * piece that cannot be written whole is the sink's failure (sink_failure.h):
- * nothing more is appended. */
+ * (made before the report starts) is opened and closed again for every
+ * piece, so no handle stays open. A piece that cannot be written whole is
+ * the sink's failure (sink_failure.h): nothing more is appended. */
 #include "html_writer.h"
 
+#include "disk_space.h"
 #include "html_cells.h"
 #include "sink_failure.h"
 #include "strings/platform.h"
@@ -52,19 +53,23 @@ int AppendToOutputFile(ModuleContext *ctx, const char *text)
 {
     if (!ctx->bFileOutput || !text || !text[0] || SinkFailed())
         return 1;
+    /* The file is there before the first piece: one that cannot be opened
+     * was taken away, and a new one would hold only the report's rest. */
     HFILE file = _lopen(ctx->szOutputFile, OF_WRITE);
-    if (file == HFILE_ERROR)
-        file = _lcreat(ctx->szOutputFile, 0);
     if (file == HFILE_ERROR) {
         NoteSinkFailure("the file cannot be opened", GetLastError());
         return 1;
     }
     const UINT length = (UINT)lstrlenA(text);
+    SetLastError(0);
     const bool written = _llseek(file, 0, FILE_END) != HFILE_ERROR &&
                          _lwrite(file, text, length) == length;
-    const DWORD writeError = written ? 0 : GetLastError();
+    DWORD writeError = written ? 0 : GetLastError();
     const bool closed = _lclose(file) != HFILE_ERROR;
     if (!written || !closed) {
+        /* A write cut short for want of space may set no error code. */
+        if (!written && writeError == 0 && DiskIsFull(ctx->szOutputFile))
+            writeError = ERROR_DISK_FULL;
         NoteSinkFailure("a write failed", written ? GetLastError() : writeError);
         return 1;
     }

@@ -1,9 +1,11 @@
 /* ini_results.cpp - result keys of section "Settings" of the INI results
  * file szOutputFile, written through the platform's profile-file calls,
  * which keep every other key and section of the file as it was. A key the
- * profile call refuses is the sink's failure: no more keys are written. */
+ * profile call refuses, or a file found cut (ini_whole.h), is the sink's
+ * failure: no more keys are written. */
 #include "ini_results.h"
 
+#include "ini_whole.h"
 #include "module_context.h"
 #include "sink_failure.h"
 
@@ -21,11 +23,24 @@ BOOL WriteResultString(const char *key, const char *value)
      * section for a null key; a results writer must never remove anything. */
     if (!key || !value || SinkFailed())
         return FALSE;
-    const BOOL written =
-        WritePrivateProfileStringA(kResultsSection, key, value, g_Context.szOutputFile);
-    if (!written)
+    const char *path = g_Context.szOutputFile;
+    if (!IniWholeBeforeKey(path))
+        return FALSE;
+    if (!WritePrivateProfileStringA(kResultsSection, key, value, path)) {
         NoteSinkFailure("a write failed", GetLastError());
-    return written;
+        return FALSE;
+    }
+    return IniWholeAfterKey(path, kResultsSection, key, value);
+}
+
+void IniResultsBegin(void)
+{
+    IniWholeReset();
+}
+
+BOOL IniResultsEnd(void)
+{
+    return IniWholeEnd(g_Context.szOutputFile);
 }
 
 BOOL WriteResultFlag(const char *key, DWORD value)

@@ -9,6 +9,12 @@ size_t FolderPrefixLength(const char *path)
     return lastBackslash ? (size_t)(lastBackslash - path) + 1 : 0;
 }
 
+int IsBareFileName(const char *name)
+{
+    const int drive = name[0] != '\0' && name[1] == ':';
+    return !drive && !strchr(name, '\\') && !strchr(name, '/');
+}
+
 int JoinFolderAndFile(char *result, size_t resultSize, const char *path, size_t folderLength,
                       const char *fileName)
 {

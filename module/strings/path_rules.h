@@ -8,6 +8,12 @@
  * path holds no backslash (the file then lies in the current folder). */
 size_t FolderPrefixLength(const char *path);
 
+/* Whether the name holds neither a folder nor a drive: no backslash, no
+ * slash, and not the drive form "C:r5.ini" (a character and a colon first),
+ * which names a file in the current folder of that drive. Only such a name
+ * is one the profile calls look up in the Windows folder. */
+int IsBareFileName(const char *name);
+
 /* Writes the first folderLength characters of path followed by fileName
  * into result (resultSize bytes, always terminated). Returns 0 when all of
  * it fit, 1 when the result was cut. */

@@ -100,6 +100,15 @@ seed html_cells long-column-title "$(repeat 10 'Titletitle')\\tB\\0$(repeat 10 '
 seed html_cells high-bytes '\xe9t\xe9\t\x80:\t\xff'
 seed html_cells control-fillers '\x01\x1f:\tA\x7f\t\x20\x0b'
 
+# --- ini_scan: the value looked for, NUL, an INI file's bytes ----------
+seed ini_scan results-with-check '1.1\0[Settings]\r\nszDrv0_SMARTVersion=1.1\r\n[~TALVIDRA last check]\r\nwhole=1\r\n'
+seed ini_scan cut-check '1.1\0[Settings]\r\nszDrv0_SMARTVersion=1.1\r\n[~TALVIDRA last check]\r\nwho'
+seed ini_scan blanks-and-case '1.1\r\n\0  [SETTINGS] \r\n SZDRV0_SMARTVERSION = 1.1 \r\n\r\n\r\n'
+seed ini_scan byte-order-mark '1.1\0\xef\xbb\xbf[Settings]\nszDrv0_SMARTVersion=1.1'
+seed ini_scan long-line "x\\0[Settings]\\r\\nk=$(repeat 40 'abcdefghij')\\r\\n"
+seed ini_scan no-line-end '\0[a]'
+seed ini_scan empty ''
+
 # --- sectors: data sector, threshold sector, then NUL-separated texts ---
 # sectors NAME [slot:id:flags:value:threshold | @offset=byte ...] [-- TEXT]:
 # both sectors, zero but for the attribute entries and data sector bytes

@@ -9,19 +9,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "launch_fixture.h"
+#include "launch_failure_fixture.h"
 
 using namespace testhost;
 
 namespace {
 
-const char kHtmlFlags[] = "40000000";
-const char kIniFlags[] = "20000000";
-const char kEarlierIni[] =
-    "[Settings]\r\nThreshold=20\r\n[HostOwn]\r\nLastRun=2026-12-18\r\nUserNote=keep this\r\n";
-const char kEarlierHtml[] = "<html><body>an earlier document</body></html>\r\n";
-const char kLinePrefix[] = "TALVIDRA: the report did not reach ";
-const DWORD kLineArrivalMs = 300;
 /* The page of the small file systems: the unit in which they give room. */
 const size_t kPageBytes = 4096;
 
@@ -34,66 +27,6 @@ bool MountsInPlace()
 {
     return FileExists(MountFolder("writable\\mounted"));
 }
-
-/* The temporary and aside files a run makes beside its target. */
-std::vector<std::string> SideFiles(const std::string &folder)
-{
-    std::vector<std::string> side;
-    for (const std::string &name : FolderEntries(folder))
-        if (name.compare(0, 3, "~TV") == 0)
-            side.push_back(name);
-    return side;
-}
-
-std::string FolderOf(const std::string &path)
-{
-    return path.substr(0, path.find_last_of('\\'));
-}
-
-class LaunchFailureTest : public LaunchTest {
-protected:
-    void SetUp() override
-    {
-        LaunchTest::SetUp();
-        ASSERT_TRUE(debug_.Listening());
-        /* Three drives of 30 attributes: an HTML report of some 5.6 KB, INI
-         * results of some 20 KB. */
-        ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, LargeDriveSet(3, 30)));
-    }
-
-    Launch FileLaunch(const char *flags, const std::string &file) const
-    {
-        return LaunchWith(std::string("W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=") + flags + " FN=" + file);
-    }
-
-    /* The program's debugger lines once it has ended. */
-    std::vector<std::string> LinesOf(const Program &program)
-    {
-        Sleep(kLineArrivalMs);
-        return debug_.Of(program.processId());
-    }
-
-    /* Exit code 1, no box, and exactly the one line naming sink and cause. */
-    ::testing::AssertionResult FailedWith(Program &program, const std::string &sink,
-                                          const std::string &cause)
-    {
-        ::testing::AssertionResult ended = program.WaitForExit();
-        if (!ended)
-            return ended;
-        const std::vector<std::string> lines = LinesOf(program);
-        const std::string expected = kLinePrefix + sink + ": " + cause;
-        if (program.exitCode() != 1 || !program.boxes().empty() || lines.size() != 1 ||
-            lines[0].compare(0, expected.size(), expected) != 0 || lines[0].back() != '\n')
-            return ::testing::AssertionFailure()
-                   << "exit code " << program.exitCode() << ", " << program.boxes().size()
-                   << " box(es), " << lines.size() << " line(s)"
-                   << (lines.empty() ? std::string() : ", first: " + lines[0])
-                   << "; expected exit code 1 and one line starting \"" << expected << "\"";
-        return ::testing::AssertionSuccess();
-    }
-
-    DebugLines debug_;
-};
 
 /* ---- Files that cannot take the report ---- */
 
@@ -127,7 +60,7 @@ const FileCase kFileCases[] = {
     {"IniReplaceRefused", Setup::HeldForReading, false, "the file cannot be replaced"},
     {"HtmlNameIsFolder", Setup::NameIsFolder, true, "the name is a folder"},
     {"IniNameIsFolder", Setup::NameIsFolder, false, "the name is a folder"},
-    {"HtmlDiskFull", Setup::DiskFull, true, "a write failed"},
+    {"HtmlDiskFull", Setup::DiskFull, true, "a write failed (error 112)"},
     {"IniDiskFull", Setup::DiskFull, false, "the disk is full"},
     /* The last piece is written in part, and nothing comes after it. */
     {"HtmlLastPieceShort", Setup::LastPieceShort, true, "a write failed"},
@@ -328,6 +261,288 @@ TEST_F(LaunchFailureTest, KilledRunLeavesTheTargetAndTheNextRunReplacesIt)
         }
     }
 }
+
+/* ---- The temporary file or its folder taken away mid-run ---- */
+
+enum class MidRun {
+    TempDeleted,  /* a Windows program deletes the temporary file, which the
+                     run holds open: under Wine the file stays until the run
+                     has put it in place, and the run ends whole (Windows NT
+                     keeps it waiting for its deletion, and the run's next
+                     open of it fails) */
+    TempUnlinked, /* a Unix program removes it: the name is gone at once */
+    TempReplaced, /* removed, and another program's file made under its name */
+    FolderRemade  /* the target's folder removed with all it holds, made again,
+                     and the target put back as it was */
+};
+
+struct MidRunCase {
+    const char *name;
+    MidRun what;
+    bool html;
+    const char *cause; /* nullptr: the run ends whole */
+};
+
+const MidRunCase kMidRunCases[] = {
+    {"HtmlTempDeleted", MidRun::TempDeleted, true, nullptr},
+    {"IniTempDeleted", MidRun::TempDeleted, false, nullptr},
+    {"HtmlTempUnlinked", MidRun::TempUnlinked, true, "the file cannot be opened (error 2)"},
+    {"IniTempUnlinked", MidRun::TempUnlinked, false, "its temporary file was removed or replaced"},
+    {"HtmlTempReplaced", MidRun::TempReplaced, true, "its temporary file was removed or replaced"},
+    {"IniTempReplaced", MidRun::TempReplaced, false, "its temporary file was removed or replaced"},
+    {"HtmlFolderRemade", MidRun::FolderRemade, true, "the file cannot be opened (error 2)"},
+    {"IniFolderRemade", MidRun::FolderRemade, false, "its temporary file was removed or replaced"},
+};
+
+void PrintTo(const MidRunCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+/* Tries at deleting the temporary file between two pieces of the run. */
+const int kDeleteTries = 200;
+
+class LaunchMidRunTest : public LaunchFailureTest,
+                         public ::testing::WithParamInterface<MidRunCase> {};
+
+/* The run is stopped once the report has started to grow in the temporary
+ * file, the file or its folder taken away, and the run let go on: it fails
+ * with the target as it was, or ends with the whole report. */
+TEST_P(LaunchMidRunTest, ReportArrivesWholeOrNotAtAll)
+{
+    const MidRunCase &c = GetParam();
+    const std::string folder = InFolder("out");
+    ASSERT_TRUE(MakeFolder(folder));
+    const std::string target = PathIn(folder, c.html ? "report.htm" : "results.ini");
+    const std::string earlier = c.html ? kEarlierHtml : kEarlierIni;
+    ASSERT_TRUE(WriteWholeFile(target, earlier));
+    ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, LargeDriveSet(8, 30)));
+
+    Program program(FileLaunch(c.html ? kHtmlFlags : kIniFlags, target));
+    std::string temp;
+    ASSERT_TRUE(program.WaitUntil(
+        [&] {
+            const std::vector<std::string> side = SideFiles(folder);
+            temp = side.empty() ? std::string() : PathIn(folder, side[0].c_str());
+            return !temp.empty() && ReadWholeFile(temp).size() > earlier.size();
+        },
+        "the report growing in the temporary file"));
+    program.Suspend();
+    switch (c.what) {
+    case MidRun::TempDeleted: {
+        /* Refused while the run has a piece's write open: tried again
+         * between two pieces. */
+        bool deleted = false;
+        for (int tries = 0; tries < kDeleteTries && !deleted; ++tries) {
+            deleted = DeleteFileA(temp.c_str()) != FALSE;
+            if (!deleted) {
+                ASSERT_EQ((DWORD)ERROR_SHARING_VIOLATION, GetLastError());
+                program.Resume();
+                Sleep(5);
+                program.Suspend();
+            }
+        }
+        ASSERT_TRUE(deleted);
+        break;
+    }
+    case MidRun::TempUnlinked:
+        ASSERT_TRUE(RemoveFromUnixSide(temp));
+        break;
+    case MidRun::TempReplaced:
+        ASSERT_TRUE(RemoveFromUnixSide(temp));
+        ASSERT_TRUE(WriteWholeFile(temp, "another program's file\r\n"));
+        break;
+    case MidRun::FolderRemade:
+        ASSERT_TRUE(RemoveFromUnixSide(folder));
+        ASSERT_TRUE(MakeFolder(folder));
+        ASSERT_TRUE(WriteWholeFile(target, earlier));
+        break;
+    }
+    program.Resume();
+
+    EXPECT_TRUE(FailedOrWhole(program, target, c.cause, c.html, 7));
+    EXPECT_TRUE(SideFiles(folder).empty()) << "a temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaunchMidRunTest, ::testing::ValuesIn(kMidRunCases),
+                         [](const ::testing::TestParamInfo<MidRunCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+/* ---- Links planted under the names of the side files ---- */
+
+const char kVictim[] = "a file in another folder, which the module must not touch\r\n";
+
+/* The name of the temporary file of a run at target, without its ".TMP":
+ * read from a run killed once the file is there, as anyone who can list
+ * the folder could; the killed run's file is removed again. */
+::testing::AssertionResult LearnSideName(const Launch &launch, const std::string &folder,
+                                         std::string *base)
+{
+    {
+        Program program(launch);
+        ::testing::AssertionResult made = program.WaitUntil(
+            [&] { return !SideFiles(folder).empty(); }, "the temporary file");
+        if (!made)
+            return made;
+    } /* killed here */
+    const std::vector<std::string> side = SideFiles(folder);
+    if (side.size() != 1 || side[0].size() < 4)
+        return ::testing::AssertionFailure() << side.size() << " side files after the kill";
+    *base = side[0].substr(0, side[0].size() - 4);
+    if (!DeleteFileA(PathIn(folder, side[0].c_str()).c_str()))
+        return ::testing::AssertionFailure() << "cannot remove " << side[0];
+    return ::testing::AssertionSuccess();
+}
+
+enum class Plant {
+    HardLinkAtTemp, /* a second name of the victim, as the temporary file */
+    SymlinkAtTemp,  /* a symbolic link to the victim, as the temporary file */
+    SymlinkAtAside  /* as the aside file of a replace by renames, the target
+                       missing and a killed run's temporary file beside it */
+};
+
+struct PlantCase {
+    const char *name;
+    Plant plant;
+    bool html;
+};
+
+const PlantCase kPlantCases[] = {
+    {"HtmlHardLinkAtTemp", Plant::HardLinkAtTemp, true},
+    {"IniHardLinkAtTemp", Plant::HardLinkAtTemp, false},
+    {"HtmlSymlinkAtTemp", Plant::SymlinkAtTemp, true},
+    {"IniSymlinkAtTemp", Plant::SymlinkAtTemp, false},
+    {"HtmlSymlinkAtAside", Plant::SymlinkAtAside, true},
+    {"IniSymlinkAtAside", Plant::SymlinkAtAside, false},
+};
+
+void PrintTo(const PlantCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LaunchPlantedLinkTest : public LaunchFailureTest,
+                              public ::testing::WithParamInterface<PlantCase> {};
+
+TEST_P(LaunchPlantedLinkTest, LinkedFileKeepsItsBytesAndTheReportIsWhole)
+{
+    const PlantCase &c = GetParam();
+    const std::string target = InFolder(c.html ? "report.htm" : "results.ini");
+    const Launch launch = FileLaunch(c.html ? kHtmlFlags : kIniFlags, target);
+    ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, LargeDriveSet(20, 30)));
+    std::string base;
+    ASSERT_TRUE(LearnSideName(launch, dir_.folder, &base));
+    const std::string elsewhere = InFolder("elsewhere");
+    ASSERT_TRUE(MakeFolder(elsewhere));
+    const std::string victim = PathIn(elsewhere, "victim.txt");
+    ASSERT_TRUE(WriteWholeFile(victim, kVictim));
+    const bool aside = c.plant == Plant::SymlinkAtAside;
+    const std::string earlier = c.html ? kEarlierHtml : kEarlierIni;
+    if (aside) {
+        ASSERT_TRUE(WriteInto(dir_.folder, (base + ".TMP").c_str(), earlier));
+    } else {
+        ASSERT_TRUE(WriteWholeFile(target, earlier));
+    }
+    const std::string link = InFolder((base + (aside ? ".OLD" : ".TMP")).c_str());
+    if (c.plant == Plant::HardLinkAtTemp) {
+        ASSERT_TRUE(MakeHardLink(link, victim));
+    } else {
+        ASSERT_TRUE(MakeSymbolicLink(link, victim));
+    }
+    ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, kOneDrive));
+
+    Program program(launch);
+    EXPECT_TRUE(EndedWhole(program));
+
+    EXPECT_EQ(kVictim, ReadWholeFile(victim)) << "the linked file was written";
+    const std::string after = ReadWholeFile(target);
+    EXPECT_EQ(std::string::npos, after.find("another folder")) << after;
+    if (c.html) {
+        EXPECT_EQ(0u, after.find(aside ? "<html><body>\r\n" : kEarlierHtml)) << after;
+        EXPECT_EQ(after.size() - 16, after.rfind("</body></html>\r\n")) << after;
+    } else {
+        EXPECT_EQ("1", ReadIniString(target, "Settings", "bDrive0_SmartInfoAvailable"));
+        EXPECT_EQ(aside ? "" : "keep this", ReadIniString(target, "HostOwn", "UserNote"));
+    }
+    if (aside) {
+        EXPECT_EQ(std::vector<std::string>{base + ".OLD"}, SideFiles(dir_.folder))
+            << "a link the module did not make stays as it is";
+    } else {
+        EXPECT_TRUE(SideFiles(dir_.folder).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaunchPlantedLinkTest, ::testing::ValuesIn(kPlantCases),
+                         [](const ::testing::TestParamInfo<PlantCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+/* ---- The aside file of a replace by renames, by platform family ---- */
+
+/* A run killed between the two renames of a replace by renames (the 9x
+ * family, where MoveFileExA is not carried out) leaves the old target
+ * aside, the target missing and the complete temporary file: the next run
+ * puts the old file back. Only there, and only a plain file of its own;
+ * Wine plays the version for the module's file name alone. */
+struct AsideCase {
+    const char *name;
+    const char *version;
+    bool link;      /* the aside name is a link to a file elsewhere */
+    bool recovered; /* the old file is back, the report after it */
+};
+
+const AsideCase kAsideCases[] = {
+    {"Win98OwnAsideFile", "win98", false, true},
+    {"Win98LinkAtTheAsideName", "win98", true, false},
+    {"WinXpAsideFile", "winxp", false, false},
+};
+
+void PrintTo(const AsideCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LaunchAsideTest : public LaunchFailureTest,
+                        public ::testing::WithParamInterface<AsideCase> {};
+
+TEST_P(LaunchAsideTest, OldFileIsBackOnlyWhereTheRenamesAreTheReplace)
+{
+    const AsideCase &c = GetParam();
+    WineVersionOf version("TALVIDRA.EXE", c.version);
+    ASSERT_TRUE(version.set());
+    const std::string target = InFolder("report.htm");
+    const Launch launch = FileLaunch(kHtmlFlags, target);
+    ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, LargeDriveSet(20, 30)));
+    std::string base;
+    ASSERT_TRUE(LearnSideName(launch, dir_.folder, &base));
+    const std::string asideName = base + ".OLD";
+    const std::string oldFile = c.link ? InFolder("victim.txt") : InFolder(asideName.c_str());
+    ASSERT_TRUE(WriteWholeFile(oldFile, kEarlierHtml));
+    if (c.link) {
+        ASSERT_TRUE(MakeSymbolicLink(InFolder(asideName.c_str()), oldFile));
+    }
+    ASSERT_TRUE(WriteInto(dir_.folder, (base + ".TMP").c_str(), "<html>the killed run's</html>"));
+    ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, kOneDrive));
+
+    Program program(launch);
+    EXPECT_TRUE(EndedWhole(program));
+
+    const std::string after = ReadWholeFile(target);
+    EXPECT_EQ(0u, after.find(c.recovered ? kEarlierHtml : "<html><body>\r\n")) << after;
+    EXPECT_EQ(std::string::npos, after.find("killed run")) << after;
+    if (c.recovered) {
+        EXPECT_TRUE(SideFiles(dir_.folder).empty());
+    } else {
+        EXPECT_EQ(std::vector<std::string>{asideName}, SideFiles(dir_.folder));
+        EXPECT_EQ(kEarlierHtml, ReadWholeFile(oldFile)) << "the aside name's file is untouched";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaunchAsideTest, ::testing::ValuesIn(kAsideCases),
+                         [](const ::testing::TestParamInfo<AsideCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 /* ---- The turn's bound ---- */
 

@@ -27,9 +27,12 @@ protected:
     void SetUp() override
     {
         testhost::RemoveLanguage();
-        ASSERT_TRUE(testhost::PrepareProgramFolder(TALVIDRA_SIM_EXE, &dir_));
+        ASSERT_TRUE(testhost::PrepareProgramFolder(TALVIDRA_SIM_EXE, &dir_, nullptr, ProgramCopy()));
         ASSERT_TRUE(testhost::WriteInto(dir_.folder, testhost::kMarkupIni, kMarkup));
     }
+
+    /* How SetUp puts the module into the test's folder. */
+    virtual testhost::ProgramCopy ProgramCopy() const { return testhost::ProgramCopy::Copied; }
 
     std::string InFolder(const char *name) const { return testhost::PathIn(dir_.folder, name); }
     testhost::Launch LaunchWith(const std::string &tail) const

@@ -123,6 +123,93 @@ INSTANTIATE_TEST_SUITE_P(Flags, LaunchFileTest, ::testing::ValuesIn(kFileCases),
                              return std::string(info.param.name);
                          });
 
+/* Where FN puts the file: any full path within 259 characters, however
+ * long its folder (the temporary file beside it has a longer name); a name
+ * with a drive but no folder in the current folder of that drive, as the
+ * profile calls and every file call take it; only a name without folder or
+ * drive in the Windows folder (INI). */
+enum class Fn { LongFolder, DriveRelative, BareName };
+
+struct PlaceCase {
+    const char *name;
+    Fn fn;
+    bool html;
+};
+
+const PlaceCase kPlaceCases[] = {
+    {"HtmlInALongFolder", Fn::LongFolder, true},
+    {"IniInALongFolder", Fn::LongFolder, false},
+    {"HtmlDriveRelative", Fn::DriveRelative, true},
+    {"IniDriveRelative", Fn::DriveRelative, false},
+    {"IniBareName", Fn::BareName, false},
+};
+
+void PrintTo(const PlaceCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LaunchPlaceTest : public LaunchTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(LaunchPlaceTest, FnIsWrittenWhereItNamesTheFile)
+{
+    const PlaceCase &c = GetParam();
+    const std::string leaf = c.html ? "r5.htm" : "r5.ini";
+    char windows[MAX_PATH];
+    ASSERT_NE(0u, GetWindowsDirectoryA(windows, sizeof windows));
+    std::string fn, file;
+    switch (c.fn) {
+    case Fn::LongFolder: {
+        std::string folder = dir_.folder;
+        while (folder.size() < 240)
+            ASSERT_TRUE(MakeFolder(folder += "\\a-folder-name-of-some-length"));
+        fn = file = folder + "\\" + leaf;
+        ASSERT_LE(fn.size(), 259u);
+        break;
+    }
+    case Fn::DriveRelative:
+        fn = dir_.folder.substr(0, 2) + leaf;
+        file = InFolder(leaf.c_str());
+        break;
+    case Fn::BareName:
+        fn = "talvidra-place-r5.ini";
+        file = std::string(windows) + "\\" + fn;
+        DeleteFileA(file.c_str());
+        break;
+    }
+    ASSERT_TRUE(WriteInto(dir_.folder, kDrivesIni, kOneDrive));
+    const std::vector<std::string> windowsBefore = FolderEntries(windows);
+    Launch launch = LaunchWith(std::string("W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=") +
+                               (c.html ? "40000000" : "20000000") + " FN=" + fn);
+    launch.currentDir = dir_.folder;
+
+    RunResult run = testhost::Run(launch);
+
+    const std::string report = ReadWholeFile(file);
+    const std::vector<std::string> beside = FolderEntries(file.substr(0, file.rfind('\\')));
+    if (c.fn == Fn::BareName)
+        DeleteFileA(file.c_str());
+    ASSERT_TRUE(Finished(run));
+    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_TRUE(run.boxes.empty()) << run.boxes[0];
+    if (c.html) {
+        EXPECT_EQ(0u, report.find("<html><body>\r\n")) << file << ": " << report;
+    } else {
+        EXPECT_NE(std::string::npos, report.find("bDrive0_SmartInfoAvailable=1"))
+            << file << ": " << report;
+    }
+    for (const std::string &name : beside)
+        EXPECT_NE(0u, name.find("~TV")) << "a temporary file is left: " << name;
+    if (c.fn != Fn::BareName) {
+        EXPECT_EQ(windowsBefore, FolderEntries(windows)) << "nothing goes into the Windows folder";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LaunchPlaceTest, ::testing::ValuesIn(kPlaceCases),
+                         [](const ::testing::TestParamInfo<PlaceCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(LaunchTest, HtmlLaunchTwiceAppendsTheSecondReport)
 {
     const std::string tail = "W=0 X=0 Y=0 X2=0 Y2=0 A=0 F=40000000 FN=report.htm";

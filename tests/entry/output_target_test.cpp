@@ -2,8 +2,9 @@
 // one file (the 8.3 and the long name, letter case, also of a file not made
 // yet, "." and "..", a name relative to the current folder, a bare INI name
 // and the Windows folder's file, another drive letter reaching the same
-// folder), different for another file or folder; and the temporary file
-// beside the target.
+// folder), different for another file or folder; a drive-relative INI name
+// in its drive's current folder; and the temporary file beside the target,
+// in the short form of a folder too long for it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -75,6 +76,9 @@ TEST(OutputTarget, OneFileOneIdentityHoweverNamed)
         {"another folder", file, WorkPath("Long Report Name.htm"), false, false},
         {"bare INI name is not the current folder's", WorkPath("identity\\talvidra-identity.ini"),
          "talvidra-identity.ini", true, false},
+        {"drive-relative INI name is the current folder's",
+         WorkPath("identity\\talvidra-identity.ini"),
+         std::string(TEST_WORK_DIR).substr(0, 2) + "talvidra-identity.ini", true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.first + " / " + c.second);
@@ -99,6 +103,39 @@ TEST(OutputTarget, TemporaryFileLiesBesideTheTarget)
     EXPECT_EQ(std::string::npos, temp.find('\\', folder.size())) << temp;
     EXPECT_NE(temp, TargetOf(WorkPath("other.ini"), true).tempPath)
         << "another target, another temporary file";
+}
+
+/* The side files lie in the target's folder as its full path spells it
+ * while their paths fit 259 characters (a folder of up to 235), else in
+ * the folder's short form: the same folder. */
+TEST(OutputTarget, SideFilesOfALongFolderLieInItsShortForm)
+{
+    for (const size_t length : {size_t(235), size_t(236), size_t(245)}) {
+        SCOPED_TRACE(length);
+        std::string folder = WorkPath("long");
+        CreateDirectoryA(folder.c_str(), NULL);
+        while (folder.size() < 200) {
+            folder += "\\a-folder-name-of-some-length";
+            CreateDirectoryA(folder.c_str(), NULL);
+        }
+        folder += "\\" + std::string(length - folder.size() - 1, 'f');
+        ASSERT_EQ(length, folder.size());
+        CreateDirectoryA(folder.c_str(), NULL);
+        const std::string given = folder + "\\r.ini";
+        const OutputTarget target = TargetOf(given, true);
+        EXPECT_EQ(given, target.fullPath);
+        for (const std::string &side :
+             {std::string(target.tempPath), std::string(target.asidePath)}) {
+            SCOPED_TRACE(side);
+            ASSERT_LT(side.size(), (size_t)MAX_PATH);
+            const std::string sideFolder = side.substr(0, side.rfind('\\'));
+            EXPECT_EQ(length <= 235, sideFolder == folder) << "the long form while it fits";
+            char longFolder[MAX_PATH] = "";
+            ASSERT_NE(0u, GetLongPathNameA(sideFolder.c_str(), longFolder, sizeof longFolder));
+            EXPECT_EQ(0, lstrcmpiA(folder.c_str(), longFolder));
+            EXPECT_EQ(0u, side.find(sideFolder + "\\~TV"));
+        }
+    }
 }
 
 /* A bare INI name of 250 characters fits, in the Windows folder it does not. */

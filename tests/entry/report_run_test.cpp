@@ -63,6 +63,8 @@ protected:
                        "EndHeading2=</h2>\r\n");
         bHtmlReport = TRUE;
         g_Context.bFileOutput = TRUE;
+        /* A file-mode run makes its file before the report starts. */
+        testhost::WriteWholeFile(output_, "");
         lstrcpynA(g_Context.szOutputFile, output_.c_str(), MAX_PATH);
     }
 

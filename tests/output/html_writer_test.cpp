@@ -50,7 +50,8 @@ protected:
         bListFull = 0;
         output = WorkFolder("output_html") + "\\" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".htm";
-        DeleteFileA(output.c_str());
+        /* The file-mode run makes the file before the report starts. */
+        WriteWholeFile(output, "");
         lstrcpynA(g_Context.szOutputFile, output.c_str(), MAX_PATH);
         WriteMarkupIni(kMarkerIni);
     }
@@ -112,7 +113,7 @@ TEST_F(HtmlWriterTest, EveryKindOfBlock)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
-        DeleteFileA(output.c_str());
+        WriteWholeFile(output, "");
         EXPECT_EQ(0, ReportHtmlBlock(&g_Context, c.text, c.kind));
         EXPECT_EQ(c.expected, Written());
     }
@@ -164,7 +165,7 @@ TEST_F(HtmlWriterTest, RowsSplitIntoCells)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.row.substr(0, 60));
-        DeleteFileA(output.c_str());
+        WriteWholeFile(output, "");
         EXPECT_EQ(0, HtmlTableRow(&g_Context, c.row.c_str()));
         EXPECT_EQ(RowMarkup(c.cells), Written());
     }
@@ -197,7 +198,7 @@ TEST_F(HtmlWriterTest, HeaderCellsFromHeadingLines)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.first.substr(0, 60));
-        DeleteFileA(output.c_str());
+        WriteWholeFile(output, "");
         g_Context.bTableLineHeader = 1;
         EXPECT_EQ(0, HtmlTableBeginText(&g_Context, c.first.c_str(), c.second));
         EXPECT_EQ(0, g_Context.bTableLineHeader);
@@ -219,7 +220,7 @@ TEST_F(HtmlWriterTest, TextTableHasNoLineHeaders)
 TEST_F(HtmlWriterTest, SurplusTableEndsWriteNothing)
 {
     EXPECT_EQ(1, HtmlTableEnd(&g_Context));
-    EXPECT_FALSE(FileExists(output));
+    EXPECT_EQ("", Written());
     HtmlTableBegin(&g_Context, 0, NULL);
     HtmlTableBegin(&g_Context, 0, NULL);
     EXPECT_EQ(2, nHtmlTables);
@@ -248,7 +249,7 @@ TEST_F(HtmlWriterTest, NumberedLinesStopAtTheFirstGap)
     WriteMarkupIni("[HTMLHeader]\r\n2=second\r\n3=third\r\n"
                    "[HTMLFooter]\r\n1=one\r\n2=\r\n3=three\r\n");
     EXPECT_EQ(0, ReportHtmlBlock(&g_Context, "", HTML_BLOCK_HEADER));
-    EXPECT_FALSE(FileExists(output));
+    EXPECT_EQ("", Written());
     EXPECT_EQ(0, ReportHtmlBlock(&g_Context, "", HTML_BLOCK_FOOTER));
     EXPECT_EQ("one\r\n", Written());
 }
@@ -307,6 +308,16 @@ TEST_F(HtmlWriterTest, WithoutFileOutputTablesCountButNothingIsWritten)
     EXPECT_EQ(0, HtmlTableEnd(&g_Context));
     EXPECT_EQ(0, nHtmlTables);
     EXPECT_EQ(1, HtmlTableEnd(&g_Context));
+    EXPECT_EQ("", Written());
+}
+
+/* The file is made before the report starts: one taken away meanwhile is
+ * not made anew to hold the rest of the report. */
+TEST_F(HtmlWriterTest, FileTakenAwayIsNotMadeAnew)
+{
+    EXPECT_EQ(0, AppendToOutputFile(&g_Context, "first"));
+    ASSERT_TRUE(DeleteFileA(output.c_str()));
+    EXPECT_EQ(1, AppendToOutputFile(&g_Context, "second"));
     EXPECT_FALSE(FileExists(output));
 }
 

@@ -19,6 +19,7 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
         DeleteFileA(path.c_str());
         lstrcpynA(g_Context.szOutputFile, path.c_str(), MAX_PATH);
+        IniResultsBegin();
     }
 
     void TearDown() override { g_Context = ModuleContext(); }
@@ -103,6 +104,60 @@ TEST_F(IniResultsTest, EmptyOutputFileNameWritesNowhere)
     g_Context.szOutputFile[0] = '\0';
     EXPECT_FALSE(WriteResultFlag("bProbe_EmptyName", 1));
     EXPECT_EQ(before, ReadWholeFile(winIni));
+}
+
+/* The file checked whole at the end is what the profile calls alone make
+ * of the same keys: the check section is gone without a trace. */
+TEST_F(IniResultsTest, FileCheckedWholeIsWhatTheKeysAloneMake)
+{
+    const char kEarlier[] = "[Host]\r\nLanguage=7\r\n[Settings]\r\nszOld=earlier run\r\n"
+                            "[Zeta]\r\nz=last\r\n";
+    const std::string alone = WorkFolder("output_ini") + "\\alone.ini";
+    for (const char *earlier : {"", kEarlier}) {
+        SCOPED_TRACE(earlier);
+        ASSERT_TRUE(WriteWholeFile(path, earlier));
+        ASSERT_TRUE(WriteWholeFile(alone, earlier));
+        IniResultsBegin();
+        for (const char *key : {"szDrv0_SMARTVersion", "bDrive0_SmartInfoAvailable", "szOld"}) {
+            EXPECT_TRUE(WriteResultString(key, "1.1"));
+            WritePrivateProfileStringA("Settings", key, "1.1", alone.c_str());
+        }
+        WritePrivateProfileStringA(NULL, NULL, NULL, path.c_str());
+        EXPECT_TRUE(IniResultsEnd());
+        EXPECT_EQ(ReadWholeFile(alone), ReadWholeFile(path));
+    }
+}
+
+/* A run that writes no key leaves the file byte for byte as it was. */
+TEST_F(IniResultsTest, RunWithoutKeysLeavesTheFileAsItWas)
+{
+    const char kEarlier[] = "[Settings]   \r\n  spaced = value \r\n\r\n\r\n";
+    ASSERT_TRUE(WriteWholeFile(path, kEarlier));
+    EXPECT_TRUE(IniResultsEnd());
+    EXPECT_EQ(kEarlier, ReadWholeFile(path));
+}
+
+/* A file cut after the profile calls wrote it, or cut and built on by the
+ * next key, as a refused write leaves it, is found. */
+TEST_F(IniResultsTest, CutFileIsFound)
+{
+    const struct {
+        const char *what;
+        bool keyAfterTheCut;
+    } cases[] = {{"cut at the end", false}, {"the next key written after the cut", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteWholeFile(path, "[Settings]\r\nThreshold=20\r\n[Host]\r\nkept=1\r\n"));
+        IniResultsBegin();
+        ASSERT_TRUE(WriteResultString("szDrv0_SMARTVersion", "1.1"));
+        ASSERT_TRUE(WriteResultString("bDrive0_SmartInfoAvailable", "1"));
+        const std::string whole = ReadWholeFile(path);
+        ASSERT_TRUE(WriteWholeFile(path, whole.substr(0, whole.size() - 12)));
+        if (c.keyAfterTheCut) {
+            EXPECT_TRUE(WriteResultString("bDrive1_SmartInfoAvailable", "1"));
+        }
+        EXPECT_FALSE(IniResultsEnd());
+    }
 }
 
 } // namespace

@@ -18,7 +18,8 @@ TEST(SamplePage, WholeReportWithTheSampleMarkup)
 {
     ASSERT_TRUE(FileExists(ProgramFolder() + "BRMRW32H.INI"));
     const std::string page = WorkFolder("output_sample") + "\\report.htm";
-    DeleteFileA(page.c_str());
+    /* A file-mode run makes its file before the report starts. */
+    ASSERT_TRUE(WriteWholeFile(page, ""));
     g_Context = ModuleContext();
     g_Context.hInstance = GetModuleHandleA(NULL);
     g_Context.bFileOutput = 1;

@@ -91,4 +91,21 @@ TEST(PathRules, JoinIsCutToTheBuffer)
     EXPECT_STREQ("C:\\FILE", result);
 }
 
+/* Only a name without folder or drive is one the profile calls look up in
+ * the Windows folder; "C:r5.ini" is the current folder's file on C:. */
+TEST(PathRules, BareNameHasNeitherFolderNorDrive)
+{
+    const struct {
+        const char *name;
+        int bare;
+    } cases[] = {
+        {"r5.ini", 1},        {"r5.ini:stream", 1}, {"", 1},
+        {"C:r5.ini", 0},      {"z:", 0},            {"1:r5.ini", 0},
+        {"C:\\r5.ini", 0},    {"sub\\r5.ini", 0},   {"sub/r5.ini", 0},
+        {"\\\\host\\r5", 0}, {".\\r5.ini", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.bare, IsBareFileName(c.name)) << c.name;
+}
+
 } // namespace

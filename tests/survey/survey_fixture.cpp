@@ -3,6 +3,7 @@
 
 #include "marker_markup.h"
 #include "output/html_writer.h"
+#include "output/ini_results.h"
 #include "output/list_sink.h"
 #include "output/module_context.h"
 #include "output/run_flags.h"
@@ -105,7 +106,8 @@ std::string SurveyTest::ListReport()
 std::string SurveyTest::HtmlReport()
 {
     const std::string path = folder_ + "\\report.htm";
-    DeleteFileA(path.c_str());
+    /* A file-mode run makes its file before the report starts. */
+    WriteWholeFile(path, "");
     ResetRun();
     bHtmlReport = TRUE;
     g_Context.bFileOutput = TRUE;
@@ -123,9 +125,12 @@ std::string SurveyTest::IniReport()
     ResetRun();
     bIniReport = TRUE;
     lstrcpynA(g_Context.szOutputFile, path.c_str(), sizeof g_Context.szOutputFile);
+    IniResultsBegin();
     SurveyDrives();
-    ResetRun();
+    /* As a run ends: the cache flushed, the file checked whole. */
     WritePrivateProfileStringA(NULL, NULL, NULL, path.c_str());
+    EXPECT_TRUE(IniResultsEnd());
+    ResetRun();
 
     std::string text;
     const std::string bytes = ReadWholeFile(path);
