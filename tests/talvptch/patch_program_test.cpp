@@ -294,84 +294,26 @@ protected:
         return RunProgramIntoFile(source.program, source.folder, tail, exitCode);
     }
 
-    // Runs program (in the current folder folder) with the tail, without a
-    // console, its output going into a file beside folder; gives the output.
+    // The launch of program in the current folder folder with the tail,
+    // without a console, its output going into a file beside folder.
+    static testhost::Launch IntoFile(const std::string &program, const std::string &folder,
+                                     const std::string &tail)
+    {
+        testhost::Launch launch = testhost::LaunchOf(program, tail);
+        launch.currentDir = folder;
+        launch.outputFile = folder + "_output.txt";
+        return launch;
+    }
+
+    // Runs program so; gives the output.
     static std::string RunProgramIntoFile(const std::string &program, const std::string &folder,
                                           const std::string &tail, DWORD *exitCode)
     {
-        Started started(program, folder, tail);
-        return started.Finish(exitCode);
+        const testhost::Launch launch = IntoFile(program, folder, tail);
+        const testhost::RunResult run = testhost::Run(launch);
+        *exitCode = run.exitCode;
+        return WithLineFeeds(ReadWholeFile(launch.outputFile));
     }
-
-    // A program started as RunProgramIntoFile starts it, which the test may
-    // stop before it ends.
-    class Started {
-    public:
-        Started(const std::string &program, const std::string &folder, const std::string &tail)
-            : outputPath_(folder + "_output.txt")
-        {
-            SECURITY_ATTRIBUTES inherit = {sizeof inherit, NULL, TRUE};
-            output_ = CreateFileA(outputPath_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-            input_ = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                 OPEN_EXISTING, 0, NULL);
-            STARTUPINFOA startup = {};
-            startup.cb = sizeof startup;
-            startup.dwFlags = STARTF_USESTDHANDLES;
-            startup.hStdInput = input_;
-            startup.hStdOutput = output_;
-            startup.hStdError = output_;
-            std::string commandLine = "\"" + program + "\" " + tail;
-            if (!CreateProcessA(NULL, &commandLine[0], NULL, NULL, TRUE, DETACHED_PROCESS, NULL,
-                                folder.c_str(), &startup, &info_))
-                info_.hProcess = info_.hThread = NULL;
-        }
-        ~Started()
-        {
-            if (info_.hProcess) {
-                TerminateProcess(info_.hProcess, 0xDEAD);
-                CloseHandle(info_.hThread);
-                CloseHandle(info_.hProcess);
-            }
-            CloseHandle(output_);
-            CloseHandle(input_);
-        }
-        Started(const Started &) = delete;
-        Started &operator=(const Started &) = delete;
-
-        bool Running() const
-        {
-            return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
-        }
-        void Kill() const
-        {
-            if (info_.hProcess && TerminateProcess(info_.hProcess, 0xDEAD))
-                WaitForSingleObject(info_.hProcess, 60000);
-        }
-        // Waits for the end (killing the program after 60 s); gives the
-        // output.
-        std::string Finish(DWORD *exitCode)
-        {
-            *exitCode = STILL_ACTIVE;
-            if (info_.hProcess) {
-                if (WaitForSingleObject(info_.hProcess, 60000) != WAIT_OBJECT_0)
-                    TerminateProcess(info_.hProcess, 0xDEAD);
-                GetExitCodeProcess(info_.hProcess, exitCode);
-                CloseHandle(info_.hThread);
-                CloseHandle(info_.hProcess);
-                info_.hProcess = info_.hThread = NULL;
-            }
-            CloseHandle(output_);
-            output_ = INVALID_HANDLE_VALUE;
-            return WithLineFeeds(ReadWholeFile(outputPath_));
-        }
-
-    private:
-        std::string outputPath_;
-        HANDLE output_ = INVALID_HANDLE_VALUE;
-        HANDLE input_ = INVALID_HANDLE_VALUE;
-        PROCESS_INFORMATION info_ = {};
-    };
 
     ProgramFolder source_;
 };
@@ -1174,8 +1116,9 @@ TEST_P(KilledPatch, TheOldSetStaysWholeAndTheNextRunPatches)
     const unsigned long long due = (unsigned long long)c.size * c.share / 100;
     unsigned long long seen = 0;
     {
-        Started run(source_.program, source_.folder, "");
-        while (run.Running()) {
+        testhost::Program run(IntoFile(source_.program, source_.folder, ""));
+        ASSERT_TRUE(run.Started());
+        while (run.running()) {
             WIN32_FILE_ATTRIBUTE_DATA data;
             if (GetFileAttributesExA(copy.c_str(), GetFileExInfoStandard, &data)) {
                 seen = ((unsigned long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
@@ -1183,8 +1126,7 @@ TEST_P(KilledPatch, TheOldSetStaysWholeAndTheNextRunPatches)
                     break;
             }
         }
-        run.Kill();
-    }
+    } // killed here, when it still runs
     // A kill during the copy: the old set whole, beside a cut copy.
     if (c.inTheCopy) {
         ASSERT_GT(seen, 0u);
