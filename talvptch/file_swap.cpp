@@ -1,6 +1,7 @@
-/* file_swap.cpp - set aside, copy, check, then remove or put back. The
- * files set aside stay in the installation folder, so putting them back is
- * a rename on the same disk, which needs no room. */
+/* file_swap.cpp - copy and check, set aside and put in place, remove. The
+ * old files stay in the installation folder, so putting them back is a
+ * rename on the same disk, which needs no room; the new copies are made
+ * there too, so putting one in place is a rename. */
 #include "file_swap.h"
 
 #include <string.h>
@@ -8,194 +9,174 @@
 
 #include "console.h"
 #include "dir_rules.h"
-#include "error_words.h"
-#include "probe_file.h"
+#include "file_compare.h"
+#include "work_files.h"
 
 namespace {
 
-enum { COMPARE_CHUNK = 32768 };
-
-/* Where each kit file stands in the patch: its source and destination, the
- * name its old file was set aside under (empty when none was), and whether
- * a new file (perhaps a cut one) may lie at the destination. */
+/* The paths of one kit file in the patch. */
 struct FileStep {
     char source[MAX_PATH];
-    char target[MAX_PATH];
-    char aside[MAX_PATH];
-    bool newFileThere;
+    char target[MAX_PATH]; /* its place in the installation */
+    char fresh[MAX_PATH];  /* its new copy, until it is put in place */
+    char aside[MAX_PATH];  /* the old file set aside, or the mark */
+    bool installed;        /* an old file of its name is there */
 };
 
+enum StepKind { STEP_COPY, STEP_CHECK, STEP_SET_ASIDE, STEP_PUT_IN_PLACE, STEP_REMOVE };
+
+const char *g_installDir;
 FileStep g_steps[MODULE_FILES_MAX];
-unsigned char g_sourceChunk[COMPARE_CHUNK];
-unsigned char g_targetChunk[COMPARE_CHUNK];
+/* What stands in the installation for each kit file, in the order of the
+ * kit (the order of the names): what UndoSwap and the removal go by. */
+WorkFiles g_work;
 
-void PrintFailed(const char *what, const char *path, DWORD error)
+/* Step index in order: each file copied and checked, then each file set
+ * aside and put in place, then each file's old file or mark removed. */
+StepKind KindOf(size_t index, size_t *file)
 {
-    ConsolePrint("-= ERROR =- %s %s failed: %s (error %lu).\n", what, path, ErrorWords(error),
-                 error);
-}
-
-/* A name of the system's choosing in installDir, not taken by any file: the
- * empty file it makes to reserve the name is removed, so a rename can take
- * the name. */
-bool FreeAsideName(const char *installDir, char *aside, unsigned long *error)
-{
-    if (!MakeProbeFile(installDir, aside, error))
-        return false;
-    if (DeleteFileA(aside))
-        return true;
-    *error = GetLastError();
-    return false;
-}
-
-bool SetAside(const char *installDir, FileStep *step)
-{
-    char aside[MAX_PATH];
-    unsigned long error;
-    if (!FreeAsideName(installDir, aside, &error)) {
-        PrintFailed("Making a name in", installDir, error);
-        return false;
+    const size_t count = g_work.count;
+    if (index < 2 * count) {
+        *file = index / 2;
+        return index % 2 ? STEP_CHECK : STEP_COPY;
     }
-    ConsolePrint("Setting aside %s as %s\n", step->target, aside);
-    if (!MoveFileA(step->target, aside)) {
-        PrintFailed("Setting aside", step->target, GetLastError());
-        return false;
+    if (index < 4 * count) {
+        *file = (index - 2 * count) / 2;
+        return index % 2 ? STEP_PUT_IN_PLACE : STEP_SET_ASIDE;
     }
-    lstrcpynA(step->aside, aside, MAX_PATH);
-    return true;
+    *file = index - 4 * count;
+    return STEP_REMOVE;
 }
 
-/* Reads the next COMPARE_CHUNK bytes of file, fewer at its end; false
- * when the read fails. */
-bool ReadChunk(HANDLE file, unsigned char *chunk, DWORD *got)
+/* Copies the kit file to its new-copy name, only as a new file. */
+bool Copy(FileStep *step, WorkFile *work)
 {
-    return ReadFile(file, chunk, COMPARE_CHUNK, got, NULL) != 0;
-}
-
-/* The copy has the source's size and every byte of it. */
-bool SameContent(const char *source, const char *target, DWORD *error)
-{
-    HANDLE from = CreateFileA(source, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, NULL);
-    HANDLE to = CreateFileA(target, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, NULL);
-    bool same = from != INVALID_HANDLE_VALUE && to != INVALID_HANDLE_VALUE;
-    *error = same ? ERROR_SUCCESS : GetLastError();
-    while (same) {
-        DWORD fromGot = 0, toGot = 0;
-        if (!ReadChunk(from, g_sourceChunk, &fromGot) || !ReadChunk(to, g_targetChunk, &toGot)) {
-            *error = GetLastError();
-            same = false;
-        } else if (fromGot != toGot || memcmp(g_sourceChunk, g_targetChunk, fromGot) != 0) {
-            *error = ERROR_SUCCESS;
-            same = false;
-        } else if (fromGot == 0) {
-            break;
-        }
-    }
-    if (from != INVALID_HANDLE_VALUE)
-        CloseHandle(from);
-    if (to != INVALID_HANDLE_VALUE)
-        CloseHandle(to);
-    return same;
-}
-
-/* Copies one kit file to a destination that is free (its old file set
- * aside, or none there), then checks it. */
-bool CopyIn(FileStep *step)
-{
-    ConsolePrint("Copying %s to %s\n", step->source, step->target);
-    if (GetFileAttributesA(step->target) != INVALID_FILE_ATTRIBUTES) {
-        PrintFailed("Copying to", step->target, ERROR_FILE_EXISTS);
-        return false;
-    }
-    step->newFileThere = true;
-    if (!CopyFileA(step->source, step->target, TRUE)) {
+    ConsolePrint("Copying %s to %s\n", step->source, step->fresh);
+    work->hasNew = true;
+    if (!CopyFileA(step->source, step->fresh, TRUE)) {
         PrintFailed("Copying", step->source, GetLastError());
         return false;
     }
     /* A kit from a CD gives read-only copies, which no later patch could
      * replace: an installed module file is left writable. */
-    const DWORD attributes = GetFileAttributesA(step->target);
+    const DWORD attributes = GetFileAttributesA(step->fresh);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributesA(step->target, attributes & ~FILE_ATTRIBUTE_READONLY);
-    DWORD error = ERROR_SUCCESS;
-    if (!SameContent(step->source, step->target, &error)) {
-        if (error == ERROR_SUCCESS)
-            ConsolePrint("-= ERROR =- The copy %s differs from %s.\n", step->target, step->source);
-        else
-            PrintFailed("Checking", step->target, error);
-        return false;
-    }
-    ConsolePrint("Checked %s: the same as %s\n", step->target, step->source);
+        SetFileAttributesA(step->fresh, attributes & ~FILE_ATTRIBUTE_READONLY);
     return true;
 }
 
-/* Removes the new files and renames the old ones back; true when every old
- * file is back under its own name. */
-bool PutBack(size_t count)
+bool Check(const FileStep *step)
 {
-    bool whole = true;
-    for (size_t i = 0; i < count; ++i) {
-        FileStep *step = &g_steps[i];
-        if (!step->newFileThere || GetFileAttributesA(step->target) == INVALID_FILE_ATTRIBUTES)
-            continue;
-        ConsolePrint("Removing %s\n", step->target);
-        SetFileAttributesA(step->target, FILE_ATTRIBUTE_NORMAL);
-        if (!DeleteFileA(step->target)) {
-            PrintFailed("Removing", step->target, GetLastError());
-            whole = false;
-        }
+    unsigned long error = ERROR_SUCCESS;
+    if (!SameFileContent(step->source, step->fresh, &error)) {
+        if (error == ERROR_SUCCESS)
+            ConsolePrint("-= ERROR =- The copy %s differs from %s.\n", step->fresh, step->source);
+        else
+            PrintFailed("Checking", step->fresh, error);
+        return false;
     }
-    for (size_t i = 0; i < count; ++i) {
-        FileStep *step = &g_steps[i];
-        if (!step->aside[0])
-            continue;
-        ConsolePrint("Putting back %s as %s\n", step->aside, step->target);
-        if (!MoveFileA(step->aside, step->target)) {
-            PrintFailed("Putting back", step->aside, GetLastError());
-            ConsolePrint("The old file %s is now %s\n", step->target, step->aside);
-            whole = false;
-        }
-    }
-    return whole;
+    ConsolePrint("Checked %s: the same as %s\n", step->fresh, step->source);
+    return true;
 }
 
-/* The old files are no longer needed once every new one is checked; one
- * that cannot be removed is only left over, beside a whole installation. */
-void RemoveSetAside(size_t count)
+/* The old file renamed to its old-file name; for a file new to the
+ * installation, an empty mark made in its stead, only as a new file. */
+bool SetAside(const FileStep *step, WorkFile *work)
 {
-    for (size_t i = 0; i < count; ++i) {
-        if (!g_steps[i].aside[0])
-            continue;
-        ConsolePrint("Removing %s\n", g_steps[i].aside);
-        if (!DeleteFileA(g_steps[i].aside))
-            PrintFailed("Removing", g_steps[i].aside, GetLastError());
+    if (step->installed) {
+        ConsolePrint("Setting aside %s as %s\n", step->target, step->aside);
+        if (!MoveFileA(step->target, step->aside)) {
+            PrintFailed("Setting aside", step->target, GetLastError());
+            return false;
+        }
+        work->hasOld = true;
+        return true;
     }
+    ConsolePrint("Marking %s as new with %s\n", step->target, step->aside);
+    HANDLE mark = CreateFileA(step->aside, GENERIC_WRITE, 0, NULL, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, NULL);
+    if (mark == INVALID_HANDLE_VALUE) {
+        PrintFailed("Marking", step->target, GetLastError());
+        return false;
+    }
+    CloseHandle(mark);
+    work->hasMark = true;
+    return true;
 }
 
-bool PrepareSteps(const char *sourceFolder, const char *installDir, const PatchFiles *files)
+bool PutInPlace(const FileStep *step, WorkFile *work)
 {
+    ConsolePrint("Putting %s in place as %s\n", step->fresh, step->target);
+    if (!MoveFileA(step->fresh, step->target)) {
+        PrintFailed("Putting in place", step->fresh, GetLastError());
+        return false;
+    }
+    work->hasNew = false;
+    return true;
+}
+
+} // namespace
+
+bool PrepareSwap(const char *sourceFolder, const char *installDir, const PatchFiles *files)
+{
+    g_installDir = installDir;
+    g_work.count = 0;
     for (size_t i = 0; i < files->kit.count; ++i) {
         FileStep *step = &g_steps[i];
+        WorkFile *work = &g_work.files[i];
         const char *name = files->kit.files[i].name;
         const int installed = files->plan.installed[i];
         /* The old file keeps its own spelling; a new one takes the kit's. */
         const char *targetName = installed == NOT_INSTALLED
                                      ? name
                                      : files->installation.files[installed].name;
-        step->aside[0] = '\0';
-        step->newFileThere = false;
+        step->installed = installed != NOT_INSTALLED;
+        memset(work, 0, sizeof *work);
+        lstrcpynA(work->name, targetName, sizeof work->name);
         if (JoinFolderName(step->source, sizeof step->source, sourceFolder, name) != 0 ||
-            JoinFolderName(step->target, sizeof step->target, installDir, targetName) != 0) {
+            JoinFolderName(step->target, sizeof step->target, installDir, targetName) != 0 ||
+            !WorkPath(step->fresh, installDir, WORK_NEW, targetName) ||
+            !WorkPath(step->aside, installDir, step->installed ? WORK_OLD : WORK_MARK,
+                      targetName)) {
             ConsolePrint("-= ERROR =- The path of %s in %s is too long.\n", name, installDir);
             return false;
         }
     }
+    g_work.count = files->kit.count;
     return true;
 }
 
-} // namespace
+size_t SwapStepCount(void)
+{
+    return 5 * g_work.count;
+}
+
+bool RunSwapStep(size_t index)
+{
+    size_t file = 0;
+    const StepKind kind = KindOf(index, &file);
+    FileStep *step = &g_steps[file];
+    WorkFile *work = &g_work.files[file];
+    switch (kind) {
+    case STEP_COPY:
+        return Copy(step, work);
+    case STEP_CHECK:
+        return Check(step);
+    case STEP_SET_ASIDE:
+        return SetAside(step, work);
+    case STEP_PUT_IN_PLACE:
+        return PutInPlace(step, work);
+    case STEP_REMOVE:
+        break;
+    }
+    FinishWorkFile(g_installDir, work);
+    return true;
+}
+
+PatchOutcome UndoSwap(void)
+{
+    return UndoWork(g_installDir, &g_work).whole ? OUTCOME_RESTORED : OUTCOME_BROKEN;
+}
 
 PatchOutcome SwapModuleFiles(const char *sourceFolder, const char *installDir,
                              const PatchFiles *files)
@@ -206,19 +187,12 @@ PatchOutcome SwapModuleFiles(const char *sourceFolder, const char *installDir,
             JoinFolderName(kept, sizeof kept, installDir, files->installation.files[i].name) == 0)
             ConsolePrint("Keeping %s: this patch brings no file of that name\n", kept);
     }
-    const size_t count = files->kit.count;
-    if (!PrepareSteps(sourceFolder, installDir, files))
+    if (!PrepareSwap(sourceFolder, installDir, files))
         return OUTCOME_UNCHANGED;
-    bool done = true;
-    for (size_t i = 0; done && i < count; ++i) {
-        if (files->plan.installed[i] != NOT_INSTALLED)
-            done = SetAside(installDir, &g_steps[i]);
+    const size_t steps = SwapStepCount();
+    for (size_t i = 0; i < steps; ++i) {
+        if (!RunSwapStep(i))
+            return UndoSwap();
     }
-    for (size_t i = 0; done && i < count; ++i)
-        done = CopyIn(&g_steps[i]);
-    if (done) {
-        RemoveSetAside(count);
-        return OUTCOME_PATCHED;
-    }
-    return PutBack(count) ? OUTCOME_RESTORED : OUTCOME_BROKEN;
+    return OUTCOME_PATCHED;
 }

@@ -3,19 +3,25 @@
  * (all named talvid*) by the ones that lie beside this program, all of them
  * or none (file_swap.h). Any argument only shows the usage text. Nothing is
  * changed in a directory that is not named by an absolute path, nor in the
- * program's own folder under any name, nor before every check of
- * patch_checks.h has passed.
+ * program's own folder under any name; there, what an earlier run left
+ * when it was stopped is cleared up first (earlier_run.h), and nothing
+ * else is changed before every check of patch_checks.h has passed.
  *
- * The last line says how the run ended; the exit code says the same
+ * The last line says how the run ended, and names the files of the patch
+ * still in the installation folder; the exit code says the same
  * (outcome.h): 0 patched, 1 left unchanged, 2 restored after a failure,
- * 3 not all of the old files put back. The usage text ends with 0. Every
- * run that does not patch waits for a key. */
+ * 3 not all of the old files put back, or not all of a stopped patch
+ * cleared up. The usage text ends with 0. Every run that does not patch
+ * waits for a key. */
 #include <windows.h>
 
 #include "console.h"
 #include "dir_rules.h"
+#include "earlier_run.h"
 #include "file_swap.h"
 #include "folder_checks.h"
+#include "folder_identity.h"
+#include "leftover_scan.h"
 #include "location.h"
 #include "outcome.h"
 #include "patch_checks.h"
@@ -93,13 +99,13 @@ bool PatchTargetUsable(const char *pszFileName, bool fResult, const char *szShor
         return false;
     }
     const FolderMatch match = IdentifyFolder(szShortFileName, subprg);
-    if (match == FOLDERS_SAME) {
-        *reason = "this program lies in the Brindmoor directory";
+    if (MayPatchFolder(match, reason))
+        return true;
+    if (match == FOLDERS_SAME)
         PrintOwnFolder(pszFileName);
-    } else if (match == FOLDERS_UNRESOLVED) { /* not known to differ: nothing is changed */
+    else
         PrintCannotPatch(pszFileName);
-    }
-    return match == FOLDERS_DIFFERENT;
+    return false;
 }
 
 /* The folder of this program's own file, with its backslash and without a
@@ -118,41 +124,28 @@ void ReadProgramFolder(char *subprg, size_t subprgSize)
     }
 }
 
-/* Prints the last line of a run: "Result: " and what happened; reason
- * (for OUTCOME_UNCHANGED) says why nothing was changed, files (for
- * OUTCOME_PATCHED) how many files were copied in. */
-void PrintOutcome(PatchOutcome outcome, const char *reason, size_t files)
-{
-    switch (outcome) {
-    case OUTCOME_PATCHED:
-        ConsolePrint("Result: installation patched, %u module file%s copied in.\n",
-                     (unsigned)files, files == 1 ? "" : "s");
-        break;
-    case OUTCOME_UNCHANGED:
-        ConsolePrint("Result: installation left unchanged: %s.\n", reason);
-        break;
-    case OUTCOME_RESTORED:
-        ConsoleWrite("Result: the patch failed and the old files were put back: installation"
-                     " unchanged.\n");
-        break;
-    case OUTCOME_BROKEN:
-        ConsoleWrite("Result: the patch failed and the old files could not all be put back:"
-                     " see the lines above.\n");
-        break;
-    }
-}
-
-/* The end of every run that does not patch: the last line, a key, the
- * outcome's exit code. */
-int EndWithoutPatch(PatchOutcome outcome, const char *reason)
-{
-    PrintOutcome(outcome, reason, 0);
-    WaitForKey();
-    return outcome;
-}
-
-/* The two file lists of a patch, some 17 KB: kept out of the stack. */
+/* The two file lists of a patch, some 17 KB, and the work files left at
+ * the end, some 27 KB: kept out of the stack. */
 PatchFiles g_files;
+Leftovers g_left;
+
+/* The end of every run: the last line, naming the work files still in the
+ * installation folder installDir (NULL: the run did not get as far), a key
+ * unless it patched, the outcome's exit code. */
+int EndRun(PatchOutcome outcome, const char *reason, size_t files, const char *installDir)
+{
+    unsigned long error;
+    const bool listed = installDir && ScanLeftovers(installDir, NULL, &g_left, &error);
+    PrintOutcome(ConsoleWrite, outcome, reason, files, installDir, listed ? &g_left : NULL);
+    if (outcome != OUTCOME_PATCHED)
+        WaitForKey();
+    return ExitCodeOf(outcome);
+}
+
+int EndWithoutPatch(PatchOutcome outcome, const char *reason, const char *installDir)
+{
+    return EndRun(outcome, reason, 0, installDir);
+}
 
 } // namespace
 
@@ -171,7 +164,7 @@ int main(int argc, char **argv)
     const Location location = ChooseLocation(&sysdir);
     if (location.source == LOCATION_NONE) {
         PrintNotInstalled(subprg);
-        return EndWithoutPatch(OUTCOME_UNCHANGED, "Brindmoor for Windows was not found");
+        return EndWithoutPatch(OUTCOME_UNCHANGED, "Brindmoor for Windows was not found", NULL);
     }
 
     char BRMRloc[SYSDIR_TEXT_SIZE];
@@ -195,17 +188,25 @@ int main(int argc, char **argv)
                          FindShortPath(pszFileName, szShortFileName, sizeof szShortFileName);
     const char *reason = "";
     if (!PatchTargetUsable(pszFileName, fResult, szShortFileName, subprg, &reason))
-        return EndWithoutPatch(OUTCOME_UNCHANGED, reason);
+        return EndWithoutPatch(OUTCOME_UNCHANGED, reason, NULL);
+    ClearEarlierProbes(subprg);
+    switch (ClearEarlierRun(szShortFileName, &reason)) {
+    case EARLIER_RUN_CLEAR:
+        break;
+    case EARLIER_RUN_REFUSED:
+        return EndWithoutPatch(OUTCOME_UNCHANGED, reason, szShortFileName);
+    case EARLIER_RUN_LEFT:
+        ConsoleWrite("\nPress any key to quit...\n");
+        return EndWithoutPatch(OUTCOME_NOT_CLEARED, "", szShortFileName);
+    }
     if (!CheckPatch(subprg, szShortFileName, &g_files, &reason))
-        return EndWithoutPatch(OUTCOME_UNCHANGED, reason);
+        return EndWithoutPatch(OUTCOME_UNCHANGED, reason, szShortFileName);
 
     const PatchOutcome outcome = SwapModuleFiles(subprg, szShortFileName, &g_files);
-    if (outcome == OUTCOME_PATCHED) {
-        PrintOutcome(outcome, "", g_files.kit.count);
-        return outcome;
-    }
     /* The swap ends with the installation unchanged only when a module
      * file's path does not fit; the other outcomes need no reason. */
-    ConsoleWrite("\nPress any key to quit...\n");
-    return EndWithoutPatch(outcome, "a path of a module file is too long");
+    if (outcome != OUTCOME_PATCHED)
+        ConsoleWrite("\nPress any key to quit...\n");
+    return EndRun(outcome, "a path of a module file is too long", g_files.kit.count,
+                  szShortFileName);
 }

@@ -6,29 +6,28 @@
 
 const char kModuleProgramName[] = "TALVIDRA.EXE";
 
-namespace {
-
-char Upper(char c)
+char UpperAscii(char c)
 {
     return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c;
 }
 
-} // namespace
+int CompareFileNames(const char *first, const char *second)
+{
+    for (; *first && UpperAscii(*first) == UpperAscii(*second); ++first, ++second) {
+    }
+    return (unsigned char)UpperAscii(*first) - (unsigned char)UpperAscii(*second);
+}
 
 bool SameFileName(const char *first, const char *second)
 {
-    for (; *first && *second; ++first, ++second) {
-        if (Upper(*first) != Upper(*second))
-            return false;
-    }
-    return *first == *second;
+    return CompareFileNames(first, second) == 0;
 }
 
 bool IsModuleFileName(const char *name)
 {
     static const char kPrefix[] = "TALVID";
     for (size_t i = 0; i + 1 < sizeof kPrefix; ++i) {
-        if (Upper(name[i]) != kPrefix[i])
+        if (UpperAscii(name[i]) != kPrefix[i])
             return false;
     }
     return true;
@@ -37,13 +36,36 @@ bool IsModuleFileName(const char *name)
 void AddModuleFile(ModuleFileList *list, const char *name, unsigned long long size)
 {
     const size_t length = strlen(name);
-    if (list->count >= MODULE_FILES_MAX || length >= MODULE_NAME_SIZE) {
-        list->overflow = true;
+    if (length >= MODULE_NAME_SIZE) {
+        list->nameTooLong = true;
         return;
     }
-    ModuleFile *file = &list->files[list->count++];
+    if (list->count >= MODULE_FILES_MAX) {
+        list->tooMany = true;
+        return;
+    }
+    size_t place = list->count;
+    while (place > 0 && CompareFileNames(list->files[place - 1].name, name) > 0) {
+        list->files[place] = list->files[place - 1];
+        --place;
+    }
+    ModuleFile *file = &list->files[place];
     memcpy(file->name, name, length + 1);
     file->size = size;
+    ++list->count;
+}
+
+bool FindCaseTwins(const ModuleFileList *list, size_t *first, size_t *second)
+{
+    /* Sorted without regard to case: twins stand side by side. */
+    for (size_t i = 1; i < list->count; ++i) {
+        if (SameFileName(list->files[i - 1].name, list->files[i].name)) {
+            *first = i - 1;
+            *second = i;
+            return true;
+        }
+    }
+    return false;
 }
 
 int FindModuleFile(const ModuleFileList *list, const char *name)

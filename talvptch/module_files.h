@@ -19,10 +19,14 @@ struct ModuleFile {
     unsigned long long size; /* bytes */
 };
 
+/* The files in the order of their names (letter case of A to Z aside, two
+ * names that differ only in it in the order they were added), so a patch
+ * takes them in the same order on every file system. */
 struct ModuleFileList {
     ModuleFile files[MODULE_FILES_MAX];
     size_t count;
-    bool overflow; /* more files than MODULE_FILES_MAX, or a name that does not fit */
+    bool tooMany;     /* more files than MODULE_FILES_MAX: the others were left out */
+    bool nameTooLong; /* a name of MODULE_NAME_SIZE characters or more was left out */
 };
 
 /* The file every kit must bring: the module itself. */
@@ -33,13 +37,26 @@ extern const char kModuleProgramName[];
  * bytes must be equal. */
 bool SameFileName(const char *first, const char *second);
 
+/* c in upper case when it is a letter of a to z, else c. */
+char UpperAscii(char c);
+
+/* Negative, zero or positive as first sorts before, with or after second,
+ * letter case of A to Z aside (the order of the lists). */
+int CompareFileNames(const char *first, const char *second);
+
 /* True when name begins with "talvid" in any letter case: a file of the
  * module. The system's search for talvid*.* also matches a file by its
  * 8.3 alias, which this leaves out. */
 bool IsModuleFileName(const char *name);
 
-/* Adds a file to list, or marks the list overflowed. */
+/* Adds a file to list in its place by name, or marks the list as having
+ * too many files or too long a name. */
 void AddModuleFile(ModuleFileList *list, const char *name, unsigned long long size);
+
+/* True, with their indexes, when two files of list have names that differ
+ * only in letter case: a folder of a case-sensitive file system can hold
+ * both, an installation that Windows reads can hold only one of them. */
+bool FindCaseTwins(const ModuleFileList *list, size_t *first, size_t *second);
 
 /* The index of the file called name in list, or NOT_INSTALLED. */
 int FindModuleFile(const ModuleFileList *list, const char *name);

@@ -5,62 +5,13 @@
 
 #include <windows.h>
 
-#include "console.h"
+#include "check_messages.h"
 #include "dir_rules.h"
-#include "error_words.h"
 #include "file_list.h"
 #include "folder_checks.h"
 #include "probe_file.h"
 
 namespace {
-
-const char kPrompt[] = "\nPress any key to quit...\n";
-
-void PrintNotListed(const char *folder, unsigned long error)
-{
-    ConsolePrint("\n-= ERROR =-\nThe module files in %s cannot be listed: %s (error %lu).\n"
-                 "Nothing was changed.\n%s",
-                 folder, ErrorWords(error), error, kPrompt);
-}
-
-void PrintTooMany(const char *folder)
-{
-    ConsolePrint("\n-= ERROR =-\n%s holds more than %d module files, or one with too long a name.\n"
-                 "Nothing was changed.\n%s",
-                 folder, MODULE_FILES_MAX, kPrompt);
-}
-
-void PrintSourceMissing(const char *path, unsigned long error)
-{
-    ConsolePrint("\n-= ERROR =-\nThe new module file %s cannot be read: %s (error %lu).\n"
-                 "Nothing was changed. Please run this program from the folder that holds\n"
-                 "all the new module files.\n%s",
-                 path, ErrorWords(error), error, kPrompt);
-}
-
-void PrintNotWritable(const char *folder, unsigned long error)
-{
-    ConsolePrint("\n-= ERROR =-\nNo file can be written in the Brindmoor directory %s: %s (error %lu).\n"
-                 "Nothing was changed.\n%s",
-                 folder, ErrorWords(error), error, kPrompt);
-}
-
-void PrintHeldOpen(const char *path, unsigned long error)
-{
-    ConsolePrint("\n-= ERROR =-\nThe module file %s cannot be replaced: %s (error %lu).\n"
-                 "Nothing was changed. Please close Brindmoor for Windows and its SMART info\n"
-                 "report, and run this program again.\n%s",
-                 path, ErrorWords(error), error, kPrompt);
-}
-
-void PrintNoRoom(const char *folder, unsigned long long needed, unsigned long long available)
-{
-    ConsolePrint("\n-= ERROR =-\nNot enough room in the Brindmoor directory %s:\n"
-                 "the new module files take %lu KB, %lu KB are free.\n"
-                 "Nothing was changed.\n%s",
-                 folder, (unsigned long)((needed + 1023) / 1024), (unsigned long)(available / 1024),
-                 kPrompt);
-}
 
 /* Opens path as given (access, sharing) and closes it again; false with
  * the system's error when it cannot be opened so. */
@@ -94,7 +45,7 @@ bool KitReadable(const char *sourceFolder, const ModuleFileList *kit)
     return true;
 }
 
-/* A file is made in the folder as the set-aside step makes its names, and
+/* A file is made in the folder as the copy makes the new files, and
  * removed. */
 bool FolderWritable(const char *installDir)
 {
@@ -108,21 +59,57 @@ bool FolderWritable(const char *installDir)
     return true;
 }
 
-/* Every installed file the kit replaces opens for writing with no sharing:
- * not while another program (the module running, an editor) holds it, nor
- * when it is read-only. */
-bool FilesReplaceable(const char *installDir, const PatchFiles *files)
+/* Every installed file the kit replaces is not read-only (the attribute
+ * itself: a user who may write anyway, an administrator, would open it for
+ * writing all the same, and its removal at the end would fail), and opens
+ * for writing with no sharing: not while another program (the module
+ * running, an editor) holds it. */
+bool FilesReplaceable(const char *installDir, const PatchFiles *files, const char **reason)
 {
     char path[MAX_PATH];
     unsigned long error = ERROR_SUCCESS;
     for (size_t i = 0; i < files->installation.count; ++i) {
         if (files->plan.kept[i])
             continue;
-        if (JoinFolderName(path, sizeof path, installDir, files->installation.files[i].name) != 0 ||
-            !Opens(path, GENERIC_READ | GENERIC_WRITE, 0, &error)) {
+        const bool joined =
+            JoinFolderName(path, sizeof path, installDir, files->installation.files[i].name) == 0;
+        const DWORD attributes = joined ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+            *reason = "a module file is read-only";
+            PrintReadOnly(path);
+            return false;
+        }
+        if (!joined || !Opens(path, GENERIC_READ | GENERIC_WRITE, 0, &error)) {
+            *reason = "a module file is in use";
             PrintHeldOpen(path, error);
             return false;
         }
+    }
+    return true;
+}
+
+/* A kit file new to the installation goes where nothing stands yet: not a
+ * folder of its name (which the listing of module files passes over), nor
+ * another file that has its name as its short name. */
+bool NamesFree(const char *sourceFolder, const char *installDir, const PatchFiles *files,
+               const char **reason)
+{
+    char source[MAX_PATH];
+    char target[MAX_PATH];
+    for (size_t i = 0; i < files->kit.count; ++i) {
+        const char *name = files->kit.files[i].name;
+        if (files->plan.installed[i] != NOT_INSTALLED ||
+            JoinFolderName(target, sizeof target, installDir, name) != 0)
+            continue;
+        const DWORD attributes = GetFileAttributesA(target);
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            continue;
+        const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        *reason = folder ? "a folder has the name of a new module file"
+                         : "another file's short name is the name of a new module file";
+        JoinFolderName(source, sizeof source, sourceFolder, name);
+        PrintNameTaken(source, target, folder);
+        return false;
     }
     return true;
 }
@@ -171,18 +158,51 @@ bool RoomForKit(const char *installDir, const ModuleFileList *kit)
     return false;
 }
 
-bool Listed(const char *folder, ModuleFileList *list)
+/* The reasons of the last line where a list of the kit (kit) or of the
+ * installation is refused. */
+struct ListReasons {
+    const char *notListed;
+    const char *tooMany;
+    const char *nameTooLong;
+    const char *caseTwins;
+};
+
+static_assert(MODULE_FILES_MAX == 32, "the reasons name the most module files");
+const ListReasons kKitReasons = {
+    "the new module files are missing", "the kit holds more than 32 module files",
+    "a new module file's name is too long", "two new module files differ only in letter case"};
+const ListReasons kInstallationReasons = {
+    "the Brindmoor directory cannot be listed",
+    "the Brindmoor directory holds more than 32 module files",
+    "a module file's name in the Brindmoor directory is too long",
+    "two module files in the Brindmoor directory differ only in letter case"};
+
+/* Lists folder's module files, whole and each name once. */
+bool Listed(const char *folder, ModuleFileList *list, bool kit, const char **reason)
 {
+    const ListReasons *reasons = kit ? &kKitReasons : &kInstallationReasons;
     unsigned long error = ERROR_SUCCESS;
+    size_t first = 0, second = 0;
+    char firstPath[MAX_PATH];
+    char secondPath[MAX_PATH];
     if (!ListModuleFiles(folder, list, &error)) {
+        *reason = reasons->notListed;
         PrintNotListed(folder, error);
-        return false;
+    } else if (list->tooMany) {
+        *reason = reasons->tooMany;
+        PrintTooManyFiles(folder);
+    } else if (list->nameTooLong) {
+        *reason = reasons->nameTooLong;
+        PrintNameTooLong(folder);
+    } else if (FindCaseTwins(list, &first, &second)) {
+        *reason = reasons->caseTwins;
+        JoinFolderName(firstPath, sizeof firstPath, folder, list->files[first].name);
+        JoinFolderName(secondPath, sizeof secondPath, folder, list->files[second].name);
+        PrintCaseTwins(firstPath, secondPath, kit);
+    } else {
+        return true;
     }
-    if (list->overflow) {
-        PrintTooMany(folder);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 } // namespace
@@ -190,18 +210,20 @@ bool Listed(const char *folder, ModuleFileList *list)
 bool CheckPatch(const char *sourceFolder, const char *installDir, PatchFiles *files,
                 const char **reason)
 {
-    *reason = "the new module files are missing";
-    if (!Listed(sourceFolder, &files->kit) || !KitReadable(sourceFolder, &files->kit))
+    if (!Listed(sourceFolder, &files->kit, true, reason))
         return false;
-    *reason = "the Brindmoor directory cannot be listed";
-    if (!Listed(installDir, &files->installation))
+    *reason = "the new module files are missing";
+    if (!KitReadable(sourceFolder, &files->kit))
+        return false;
+    if (!Listed(installDir, &files->installation, false, reason))
         return false;
     PlanPatch(&files->kit, &files->installation, &files->plan);
+    if (!NamesFree(sourceFolder, installDir, files, reason))
+        return false;
     *reason = "the Brindmoor directory cannot be written to";
     if (!FolderWritable(installDir))
         return false;
-    *reason = "a module file is in use";
-    if (!FilesReplaceable(installDir, files))
+    if (!FilesReplaceable(installDir, files, reason))
         return false;
     *reason = "not enough room";
     if (!RoomForKit(installDir, &files->kit))

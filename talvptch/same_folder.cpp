@@ -19,8 +19,9 @@ bool Exists(const char *path)
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-/* The form of folder that CompareFolders compares, in result (MAX_PATH
- * bytes); false when some step fails or its answer does not fit. */
+/* The form of folder that is compared where no probe can be made, in
+ * result (MAX_PATH bytes); false when some step fails or its answer does
+ * not fit. */
 bool ResolveFolder(const char *folder, char *result)
 {
     char given[MAX_PATH];
@@ -42,31 +43,35 @@ bool ResolveFolder(const char *folder, char *result)
     return LCMapStringA(LOCALE_SYSTEM_DEFAULT, LCMAP_UPPERCASE, shortForm, -1, result, MAX_PATH) != 0;
 }
 
-} // namespace
-
-FolderMatch CompareFolders(const char *first, const char *second)
+/* The two folders in the form ResolveFolder gives. */
+FolderForms CompareForms(const char *first, const char *second)
 {
     char firstForm[MAX_PATH];
     char secondForm[MAX_PATH];
-    if (!ResolveFolder(first, firstForm) || !ResolveFolder(second, secondForm))
-        return FOLDERS_UNRESOLVED;
-    return SameFolderText(firstForm, secondForm) ? FOLDERS_SAME : FOLDERS_DIFFERENT;
+    FolderForms forms = {false, false};
+    forms.resolved = ResolveFolder(first, firstForm) && ResolveFolder(second, secondForm);
+    forms.sameText = forms.resolved && SameFolderText(firstForm, secondForm);
+    return forms;
 }
+
+} // namespace
 
 FolderMatch IdentifyFolder(const char *folder, const char *ownFolder)
 {
     char probe[MAX_PATH];
     unsigned long error;
-    if (!MakeProbeFile(ownFolder, probe, &error))
-        return CompareFolders(folder, ownFolder);
+    ProbeSighting sighting = {false, false, false, false, false};
+    sighting.made = MakeProbeFile(ownFolder, probe, &error);
+    if (!sighting.made) {
+        const FolderForms forms = CompareForms(folder, ownFolder);
+        return JudgeFolders(&sighting, &forms);
+    }
     const char *probeName = strrchr(probe, '\\');
     char seen[MAX_PATH];
-    const bool named = probeName && JoinFolderName(seen, sizeof seen, folder, probeName + 1) == 0;
-    /* A file of that name that was already in folder stays when the probe
-     * goes: only one that goes with it is the probe itself. */
-    const bool foundThere = named && Exists(seen);
-    const bool removed = DeleteFileA(probe) != 0;
-    if (!named || !removed)
-        return FOLDERS_UNRESOLVED;
-    return foundThere && !Exists(seen) ? FOLDERS_SAME : FOLDERS_DIFFERENT;
+    sighting.named = probeName && JoinFolderName(seen, sizeof seen, folder, probeName + 1) == 0;
+    sighting.foundThere = sighting.named && Exists(seen);
+    sighting.removed = DeleteFileA(probe) != 0;
+    sighting.stillThere = sighting.named && Exists(seen);
+    const FolderForms unused = {false, false};
+    return JudgeFolders(&sighting, &unused);
 }

@@ -211,6 +211,8 @@ seed patch_paths drive-relative-directory '\0C:inst\\MAIN.EXE\0\0D:\\NEW\\TALVPT
 seed patch_paths rooted-directory '\0\\inst\\MAIN.EXE\0\0D:\\NEW\\TALVPTCH.EXE'
 seed patch_paths unc-directory '\0\\\\server\\share\\DIAG\\MAIN.EXE\0\0D:\\NEW\\TALVPTCH.EXE'
 seed patch_paths own-folder '\0d:\\new\\MAIN.EXE\0\0D:\\NEW\\TALVPTCH.EXE\0D:\\NEW\\'
+# Names a stopped patch leaves, read as folder entries.
+seed patch_paths stopped-patch '~TVPO.TALVIDRA.EXE\0~TVPN.TALVIDRA.EXE\0~tvpm.talvidra.hlp\0~TVPP0A1.TMP\0~TVPN.readme\0~TVPO.talvidra.exe'
 
 # --- drive_set: a drive-set file; after a NUL, a raw request block ------
 seed drive_set nt-sample "$(sed 's/\\/\\\\/g; s/%/%%/g' ../../examples/machines/nt-sample.ini)"

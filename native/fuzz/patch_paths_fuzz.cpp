@@ -18,13 +18,19 @@
  * folder counts as absolute exactly when it is a drive letter, a colon and
  * nothing or a backslash, or a UNC path with a server and a share (written here a second way); a folder with its
  * backslash is whole or refused; and two folder texts are the same exactly
- * when they are equal without their final backslashes. */
+ * when they are equal without their final backslashes. Each part is also
+ * read as the name of a folder entry: a work name of the patch is of the
+ * form its role makes and made again from its module file's name reads
+ * back the same; and the parts that are work names, taken as what a
+ * stopped patch left, give a recovery that fits what they are. */
 #include "dir_rules.h"
 #include "folder_checks.h"
 #include "fuzz_support.h"
+#include "leftovers.h"
 #include "location.h"
 #include "path_guard.h"
 #include "registry_text.h"
+#include "work_names.h"
 
 namespace {
 
@@ -223,6 +229,79 @@ void CheckFallback(const std::string &dirPath, const std::string &alternate, con
     CheckAnswer(refused, result.get(), size, answered, folder + "\\" + entry);
 }
 
+/* An entry's name read as a work name. */
+void CheckWorkName(const std::string &text)
+{
+    const std::unique_ptr<char[]> entry = TerminatedCopy(text);
+    WorkRole role;
+    const char *name = NULL;
+    if (!ParseWorkName(entry.get(), &role, &name))
+        return;
+    FUZZ_CHECK((text[0] == '~') && (text[1] | 0x20) == 't' && (text[2] | 0x20) == 'v' &&
+               (text[3] | 0x20) == 'p');
+    if (role == WORK_PROBE) {
+        FUZZ_CHECK(name == NULL && text.size() == 12);
+        return;
+    }
+    FUZZ_CHECK(name == entry.get() + 6 && text[5] == '.' && IsModuleFileName(name));
+    char made[MODULE_NAME_SIZE];
+    if (WorkName(made, sizeof made, role, name) != 0) {
+        FUZZ_CHECK(made[0] == '\0' && text.size() >= MODULE_NAME_SIZE);
+        return;
+    }
+    FUZZ_CHECK(strlen(made) == text.size() && strcmp(made + 6, name) == 0);
+    WorkRole again;
+    const char *againName = NULL;
+    FUZZ_CHECK(ParseWorkName(made, &again, &againName) && again == role);
+}
+
+/* The parts that are work names as the leftovers of a stopped patch, own
+ * or not by their length. */
+void CheckRecovery(const std::vector<FuzzPart> &parts)
+{
+    static Leftovers found;
+    static WorkFiles work;
+    found.count = 0;
+    found.tooMany = false;
+    size_t added = 0;
+    bool anyForeign = false, anyNew = false;
+    for (const FuzzPart &part : parts) {
+        WorkRole role;
+        const char *name;
+        const std::unique_ptr<char[]> entry = TerminatedCopy(part.bytes);
+        if (!ParseWorkName(entry.get(), &role, &name))
+            continue;
+        const bool own = part.bytes.size() % 3 != 0;
+        AddLeftover(&found, entry.get(), own);
+        ++added;
+        anyForeign = anyForeign || !own;
+        anyNew = anyNew || (own && role == WORK_NEW);
+    }
+    size_t foreign = 0;
+    const Recovery recovery = ChooseRecovery(&found, &work, &foreign);
+    FUZZ_CHECK(found.count <= added && (!found.tooMany || found.count < added));
+    FUZZ_CHECK(work.count <= MODULE_FILES_MAX);
+    for (size_t i = 1; i < found.count; ++i)
+        FUZZ_CHECK(CompareFileNames(found.items[i - 1].entry, found.items[i].entry) <= 0);
+    for (size_t i = 1; i < work.count; ++i)
+        FUZZ_CHECK(CompareFileNames(work.files[i - 1].name, work.files[i].name) < 0);
+    switch (recovery) {
+    case RECOVERY_NONE:
+        FUZZ_CHECK(added == 0);
+        break;
+    case RECOVERY_FOREIGN:
+        FUZZ_CHECK(foreign < found.count);
+        break;
+    case RECOVERY_TOO_MANY:
+        break;
+    case RECOVERY_UNDO:
+    case RECOVERY_FINISH:
+        FUZZ_CHECK(!anyForeign && !found.tooMany && added > 0);
+        FUZZ_CHECK((recovery == RECOVERY_UNDO) == anyNew);
+        break;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -281,5 +360,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   SHORT_PATH_SIZE);
     CheckFallback(parts[PART_PROGRAM].bytes, parts[PART_ALTERNATE].bytes, parts[PART_NAME].bytes,
                   1 + size % 40);
+
+    for (const FuzzPart &part : parts)
+        CheckWorkName(part.bytes);
+    CheckRecovery(parts);
     return 0;
 }

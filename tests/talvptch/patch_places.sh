@@ -8,7 +8,11 @@
 #                 full disk after the free-space check has passed;
 #   DIR/readonly  a tmpfs mounted read-only, holding an installation in inst;
 #   drive Y:      of the Wine prefix (WINEPREFIX), mapped to DIR, so that
-#                 Y:\own is the program's own folder by another drive letter.
+#                 Y:\own is the program's own folder by another drive letter;
+#   DIR/twinkit   a kit with TALVIDRA.EXE and talvidra.exe, and
+#   DIR/twininst  an installation with both: names that differ only in
+#                 letter case, which a Windows program cannot make, but a
+#                 file system that tells them apart holds.
 # A mount that is refused leaves its folder without the file MOUNTED; the
 # test skips its case with a message then. The setup never fails.
 set -u
@@ -34,8 +38,13 @@ unmount "$dir/readonly"
 rm -rf "$dir"
 [ "$action" = cleanup ] && exit 0
 
-mkdir -p "$dir/own" "$dir/full" "$dir/readonly"
+mkdir -p "$dir/own" "$dir/full" "$dir/readonly" "$dir/twinkit" "$dir/twininst"
 ln -s own "$dir/link"
+printf 'new module' >"$dir/twinkit/TALVIDRA.EXE"
+printf 'other new module' >"$dir/twinkit/talvidra.exe"
+printf 'old module' >"$dir/twininst/TALVIDRA.EXE"
+printf 'other old module' >"$dir/twininst/talvidra.exe"
+printf 'host suite' >"$dir/twininst/MAIN.EXE"
 if [ -z "$drive" ] || [ -e "$drive" ] || [ -L "$drive" ]; then
   echo "patch_places: no free drive Y: in the Wine prefix; the drive letter case will be skipped" >&2
 else

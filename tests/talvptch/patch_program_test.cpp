@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -197,13 +196,14 @@ std::vector<std::string> Snapshot(const std::string &folder)
     return files;
 }
 
-// Removes the files of a folder (not its folders), read-only ones too.
+// Removes the files of a folder, read-only ones too, and its empty folders.
 void RemoveFilesIn(const std::string &folder)
 {
     for (const std::string &name : FolderEntries(folder)) {
         const std::string path = PathIn(folder, name.c_str());
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(path.c_str());
+        if (!DeleteFileA(path.c_str()))
+            RemoveDirectoryA(path.c_str());
     }
 }
 
@@ -291,9 +291,25 @@ protected:
 
     static std::string RunIntoFile(const ProgramFolder &source, const char *tail, DWORD *exitCode)
     {
-        testhost::Launch launch = testhost::LaunchOf(source.program, tail);
-        launch.currentDir = source.folder;
-        launch.outputFile = source.folder + "_output.txt";
+        return RunProgramIntoFile(source.program, source.folder, tail, exitCode);
+    }
+
+    // The launch of program in the current folder folder with the tail,
+    // without a console, its output going into a file beside folder.
+    static testhost::Launch IntoFile(const std::string &program, const std::string &folder,
+                                     const std::string &tail)
+    {
+        testhost::Launch launch = testhost::LaunchOf(program, tail);
+        launch.currentDir = folder;
+        launch.outputFile = folder + "_output.txt";
+        return launch;
+    }
+
+    // Runs program so; gives the output.
+    static std::string RunProgramIntoFile(const std::string &program, const std::string &folder,
+                                          const std::string &tail, DWORD *exitCode)
+    {
+        const testhost::Launch launch = IntoFile(program, folder, tail);
         const testhost::RunResult run = testhost::Run(launch);
         *exitCode = run.exitCode;
         return WithLineFeeds(ReadWholeFile(launch.outputFile));
@@ -395,22 +411,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A real patch ----
 
-// The names the program sets the old files aside under are of the system's
-// choosing: TVP, hexadecimal digits, .TMP in any case. They stand as TVP#.TMP.
-std::string WithAsideNamesMasked(const std::string &text)
-{
-    return std::regex_replace(text, std::regex("TVP[0-9A-Fa-f]+\\.(tmp|TMP)"), "TVP#.TMP");
-}
-
 // Bytes that differ along the file, longer than the program's comparison
 // steps, so a copy cut short or shifted anywhere shows.
-std::string NewModuleBytes()
+std::string NewModuleBytes(size_t size = 100000)
 {
-    std::string bytes(100000, '\0');
-    for (size_t i = 0; i < bytes.size(); ++i)
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
         bytes[i] = (char)((i * 7919u) >> 5);
     return bytes;
 }
+
+// The lines of a patch of the kit TALVIDRA.EXE and talvidra.hlp from the
+// folder p (with its backslash) into the installation s (its short form,
+// with its backslash), which holds an old TALVIDRA.EXE and no help file.
+std::string PatchLines(const std::string &p, const std::string &s)
+{
+    return "Copying " + p + "TALVIDRA.EXE to " + s + "~TVPN.TALVIDRA.EXE\n"
+           "Checked " + s + "~TVPN.TALVIDRA.EXE: the same as " + p + "TALVIDRA.EXE\n"
+           "Copying " + p + "talvidra.hlp to " + s + "~TVPN.talvidra.hlp\n"
+           "Checked " + s + "~TVPN.talvidra.hlp: the same as " + p + "talvidra.hlp\n"
+           "Setting aside " + s + "TALVIDRA.EXE as " + s + "~TVPO.TALVIDRA.EXE\n"
+           "Putting " + s + "~TVPN.TALVIDRA.EXE in place as " + s + "TALVIDRA.EXE\n"
+           "Marking " + s + "talvidra.hlp as new with " + s + "~TVPM.talvidra.hlp\n"
+           "Putting " + s + "~TVPN.talvidra.hlp in place as " + s + "talvidra.hlp\n"
+           "Removing " + s + "~TVPO.TALVIDRA.EXE\n"
+           "Removing " + s + "~TVPM.talvidra.hlp\n";
+}
+
+const char kPatchedLine[] = "Result: installation patched, 2 module files copied in.\n";
 
 TEST_F(PatchProgram, ReplacesTheModuleFilesKeepsTheOthersAndSaysSo)
 {
@@ -427,28 +455,20 @@ TEST_F(PatchProgram, ReplacesTheModuleFilesKeepsTheOthersAndSaysSo)
     const std::string output = RunIntoFile("", &exitCode);
     EXPECT_EQ(0u, exitCode);
 
-    // The user's TALVIDRA.INI, which the kit does not bring, is kept.
+    // The user's TALVIDRA.INI, which the kit does not bring, is kept; no
+    // file the patch worked with is left.
     const std::vector<std::string> expected = {
         "BRMRW32H.INI=mark-up", "MAIN.EXE=host suite", "TALVIDRA.EXE=" + NewModuleBytes(),
         "TALVIDRA.INI=old settings", "notalvid.txt=not a module file", "talvidra.hlp=new help"};
     EXPECT_EQ(expected, Snapshot(install));
     EXPECT_EQ(sourceBefore, Snapshot(source_.folder));
 
-    const std::string p = SourceFolder();
+    // The kit's files in the order of their names, whatever the system's.
     const std::string s = shortDir + "\\";
-    const std::string copyExe = "Copying " + p + "TALVIDRA.EXE to " + s + "TALVIDRA.EXE\n"
-                                "Checked " + s + "TALVIDRA.EXE: the same as " + p + "TALVIDRA.EXE\n";
-    const std::string copyHelp = "Copying " + p + "talvidra.hlp to " + s + "talvidra.hlp\n"
-                                 "Checked " + s + "talvidra.hlp: the same as " + p + "talvidra.hlp\n";
-    const std::string head = "\n" + LocationText(true, value, install) +
-                             "Keeping " + s + "TALVIDRA.INI: this patch brings no file of that name\n"
-                             "Setting aside " + s + "TALVIDRA.EXE as " + s + "TVP#.TMP\n";
-    const std::string tail = "Removing " + s + "TVP#.TMP\n"
-                             "Result: installation patched, 2 module files copied in.\n";
-    // The kit's files are copied in the order the system lists them.
-    const std::string masked = WithAsideNamesMasked(output);
-    EXPECT_TRUE(masked == head + copyExe + copyHelp + tail || masked == head + copyHelp + copyExe + tail)
-        << output;
+    EXPECT_EQ("\n" + LocationText(true, value, install) + "Keeping " + s +
+                  "TALVIDRA.INI: this patch brings no file of that name\n" +
+                  PatchLines(SourceFolder(), s) + kPatchedLine,
+              output);
 }
 
 TEST_F(PatchProgram, UninstallValueNamesTheInstallation)
@@ -466,7 +486,7 @@ TEST_F(PatchProgram, UninstallValueNamesTheInstallation)
     const std::string screen = ReadConsoleScreen();
     const std::string head = LocationText(false, value, install);
     EXPECT_EQ(head, screen.substr(0, head.size()));
-    const std::string last = "Result: installation patched, 2 module files copied in.\n";
+    const std::string last = kPatchedLine;
     ASSERT_GE(screen.size(), last.size());
     EXPECT_EQ(last, screen.substr(screen.size() - last.size())) << screen;
 }
@@ -479,26 +499,35 @@ std::string Places()
     return PathIn(TEST_WORK_DIR, "talvptch_places");
 }
 
+// text with every "%S" replaced by s.
+std::string Filled(const std::string &text, const std::string &s)
+{
+    std::string filled;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "%S") == 0) {
+            filled += s;
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
 
-enum class Fault {
-    SourcesMissing,   // the kit's folder holds none of the module's files
-    ModuleMissing,    // the kit lacks TALVIDRA.EXE, but brings the others
-    HeldOpen,         // an installed module file is held open without sharing
-    ReadOnlyFolder,   // the installation lies on a disk mounted read-only
-    NoRoom,           // too few bytes free for the new files beside the old
-    DiskFullInCopy    // room by the byte count, but the disk's entries run out
-};
+// Names of the files a patch works with in a folder, which no run may
+// leave.
+std::vector<std::string> WorkFilesIn(const std::string &folder)
+{
+    std::vector<std::string> names;
+    for (const std::string &name : FolderEntries(folder)) {
+        if (name.compare(0, 4, "~TVP") == 0)
+            names.push_back(name);
+    }
+    return names;
+}
 
-struct FaultCase {
-    const char *name;
-    Fault fault;
-    DWORD exitCode;
-    const char *lastLine;
-};
-
-void PrintTo(const FaultCase &c, std::ostream *out) { *out << c.name; }
-
-class PatchFault : public PatchProgram, public testing::WithParamInterface<FaultCase> {
+// A patch on the fixture's disks: the installation's disk made full.
+class PatchOnDisk : public PatchProgram {
 protected:
     void TearDown() override
     {
@@ -511,35 +540,19 @@ protected:
         PatchProgram::TearDown();
     }
 
-    // The installation of the case: on one of the fixture's disks, or beside
-    // the kit. Empty, with the test skipped, where the disk was not mounted.
-    std::string InstallationFor(Fault fault)
-    {
-        if (fault == Fault::ReadOnlyFolder || fault == Fault::NoRoom || fault == Fault::DiskFullInCopy) {
-            const std::string disk = PathIn(Places(), fault == Fault::ReadOnlyFolder ? "readonly" : "full");
-            if (!testhost::FileExists(PathIn(disk, "MOUNTED")))
-                return std::string();
-            const std::string install = PathIn(disk, "inst");
-            if (fault != Fault::ReadOnlyFolder)
-                PrepareInstallation(install);
-            return install;
-        }
-        const std::string install = source_.folder + "_install";
-        PrepareInstallation(install);
-        return install;
-    }
-
-    // Leaves the disk of folder with fewer free bytes than the kit's two
-    // files take, in a file of its own.
-    void TakeTheRoom(const std::string &disk)
+    // Leaves the disk with exactly leave bytes free to this user, taking
+    // the rest in a file of its own.
+    void TakeTheRoom(const std::string &disk, unsigned long long leave)
     {
         filler_ = PathIn(disk, "filler");
         ASSERT_TRUE(testhost::MakeFolder(filler_));
         ULARGE_INTEGER available, total, totalFree;
         ASSERT_TRUE(GetDiskFreeSpaceExA((disk + "\\").c_str(), &available, &total, &totalFree));
-        ASSERT_GT(available.QuadPart, 8192u);
+        ASSERT_GT(available.QuadPart, leave + 4096);
         ASSERT_TRUE(testhost::WriteInto(filler_, "bytes",
-                                        std::string((size_t)(available.QuadPart - 4096), 'f')));
+                                        std::string((size_t)(available.QuadPart - leave), 'f')));
+        ASSERT_TRUE(GetDiskFreeSpaceExA((disk + "\\").c_str(), &available, &total, &totalFree));
+        ASSERT_EQ(leave, available.QuadPart) << "the filler did not leave the room asked for";
     }
 
     // Takes every file entry of the disk but one: the free-space check sees
@@ -567,6 +580,78 @@ protected:
     std::string filler_;
 };
 
+enum class Fault {
+    SourcesMissing,     // the kit's folder holds none of the module's files
+    ModuleMissing,      // the kit lacks TALVIDRA.EXE, but brings the others
+    HeldOpen,           // an installed module file is held open without sharing
+    ReadOnlyFile,       // an installed module file the kit replaces is read-only
+    ReadOnlyFolder,     // the installation lies on a disk mounted read-only
+    NoRoom,             // one cluster too few free for the new files beside the old
+    DiskFullInCopy,     // room by the byte count, but the disk's entries run out
+    KitCaseTwins,       // the kit holds TALVIDRA.EXE and talvidra.exe
+    InstalledCaseTwins, // so does the installation
+    FolderLikeKitFile,  // the installation holds a folder talvidra.hlp
+    KitOf33Files,       // one module file more than a patch handles, in the kit
+    InstallationOf33,   // the same in the installation
+    LinkAsOldFile,      // a hard link ~TVPO.TALVIDRA.EXE to a file elsewhere
+    FolderAsNewCopy,    // a folder ~TVPN.TALVIDRA.EXE
+    ProbeNameWithBytes  // a file ~TVPP000.TMP that holds bytes
+};
+
+struct FaultCase {
+    const char *name;
+    Fault fault;
+    DWORD exitCode;
+    const char *lastLine; // %S: the installation's short form
+};
+
+void PrintTo(const FaultCase &c, std::ostream *out) { *out << c.name; }
+
+class PatchFault : public PatchOnDisk, public testing::WithParamInterface<FaultCase> {
+protected:
+    // The installation of the case: on one of the fixture's disks or in one
+    // of its folders, or beside the kit. Empty, with the test skipped, where
+    // the disk was not mounted.
+    std::string InstallationFor(Fault fault)
+    {
+        if (fault == Fault::ReadOnlyFolder || fault == Fault::NoRoom || fault == Fault::DiskFullInCopy) {
+            const std::string disk = PathIn(Places(), fault == Fault::ReadOnlyFolder ? "readonly" : "full");
+            if (!testhost::FileExists(PathIn(disk, "MOUNTED")))
+                return std::string();
+            const std::string install = PathIn(disk, "inst");
+            if (fault != Fault::ReadOnlyFolder)
+                PrepareInstallation(install);
+            return install;
+        }
+        if (fault == Fault::InstalledCaseTwins)
+            return PathIn(Places(), "twininst");
+        const std::string install = source_.folder + "_install";
+        PrepareInstallation(install);
+        return install;
+    }
+
+    // The kit of the case: the test's, or the fixture's kit of case twins
+    // with the program copied in.
+    ProgramFolder KitFor(Fault fault)
+    {
+        if (fault != Fault::KitCaseTwins)
+            return source_;
+        ProgramFolder twins = {PathIn(Places(), "twinkit"), ""};
+        twins.program = PathIn(twins.folder, "TALVPTCH.EXE");
+        EXPECT_TRUE(testhost::CopyInto(twins.folder, TALVPTCH_EXE, "TALVPTCH.EXE"));
+        return twins;
+    }
+
+    // One module file more than a patch handles, beside the two there.
+    static void AddModuleFiles(const std::string &folder)
+    {
+        for (int i = 0; i < 31; ++i) {
+            const std::string name = "talvid" + std::to_string(i) + ".dat";
+            ASSERT_TRUE(testhost::WriteInto(folder, name.c_str(), "more"));
+        }
+    }
+};
+
 TEST_P(PatchFault, TheOldFilesStayWholeAndTheLastLineSaysWhy)
 {
     const FaultCase &c = GetParam();
@@ -575,6 +660,10 @@ TEST_P(PatchFault, TheOldFilesStayWholeAndTheLastLineSaysWhy)
         return;
     if (install.empty())
         GTEST_SKIP() << "the test disk was not mounted (patch_places.sh needs tmpfs mounts)";
+    const ProgramFolder kit = KitFor(c.fault);
+    const std::string elsewhere = source_.folder + "_elsewhere";
+    ASSERT_TRUE(testhost::MakeFolder(elsewhere));
+    RemoveFilesIn(elsewhere);
     switch (c.fault) {
     case Fault::SourcesMissing:
         ASSERT_TRUE(DeleteFileA(PathIn(source_.folder, "TALVIDRA.EXE").c_str()));
@@ -588,28 +677,65 @@ TEST_P(PatchFault, TheOldFilesStayWholeAndTheLastLineSaysWhy)
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
         ASSERT_NE(INVALID_HANDLE_VALUE, held_);
         break;
+    case Fault::ReadOnlyFile:
+        ASSERT_TRUE(SetFileAttributesA(PathIn(install, "TALVIDRA.EXE").c_str(),
+                                       FILE_ATTRIBUTE_READONLY));
+        break;
     case Fault::ReadOnlyFolder:
+    case Fault::KitCaseTwins:
+    case Fault::InstalledCaseTwins:
         break;
     case Fault::NoRoom:
-        TakeTheRoom(PathIn(Places(), "full"));
+        TakeTheRoom(PathIn(Places(), "full"), 4096);
         break;
     case Fault::DiskFullInCopy:
         TakeTheEntries(PathIn(Places(), "full"));
+        break;
+    case Fault::FolderLikeKitFile:
+        ASSERT_TRUE(testhost::MakeFolder(PathIn(install, "talvidra.hlp")));
+        break;
+    case Fault::KitOf33Files:
+        AddModuleFiles(source_.folder);
+        break;
+    case Fault::InstallationOf33:
+        AddModuleFiles(install);
+        break;
+    case Fault::LinkAsOldFile:
+        ASSERT_TRUE(testhost::WriteInto(elsewhere, "other.dat", "a file elsewhere"));
+        ASSERT_TRUE(CreateHardLinkA(PathIn(install, "~TVPO.TALVIDRA.EXE").c_str(),
+                                    PathIn(elsewhere, "other.dat").c_str(), NULL));
+        break;
+    case Fault::FolderAsNewCopy:
+        ASSERT_TRUE(testhost::MakeFolder(PathIn(install, "~TVPN.TALVIDRA.EXE")));
+        break;
+    case Fault::ProbeNameWithBytes:
+        ASSERT_TRUE(testhost::WriteInto(install, "~TVPP000.TMP", "the user's bytes"));
         break;
     }
     if (HasFatalFailure())
         return;
     const std::vector<std::string> installBefore = Snapshot(install);
-    const std::vector<std::string> sourceBefore = Snapshot(source_.folder);
+    const std::vector<std::string> kitBefore = Snapshot(kit.folder);
+    const std::vector<std::string> elsewhereBefore = Snapshot(elsewhere);
     ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
 
     DWORD exitCode = 0;
-    const std::string output = RunIntoFile("", &exitCode);
+    const std::string output = RunIntoFile(kit, "", &exitCode);
     EXPECT_EQ(c.exitCode, exitCode) << output;
     EXPECT_EQ(installBefore, Snapshot(install)) << output;
-    EXPECT_EQ(sourceBefore, Snapshot(source_.folder)) << output;
+    EXPECT_EQ(kitBefore, Snapshot(kit.folder)) << output;
+    EXPECT_EQ(elsewhereBefore, Snapshot(elsewhere)) << output;
     const size_t lastStart = output.rfind('\n', output.size() >= 2 ? output.size() - 2 : 0);
-    EXPECT_EQ(c.lastLine, output.substr(lastStart == std::string::npos ? 0 : lastStart + 1)) << output;
+    EXPECT_EQ(Filled(c.lastLine, ShortPath(install)),
+              output.substr(lastStart == std::string::npos ? 0 : lastStart + 1))
+        << output;
+    if (c.fault == Fault::ReadOnlyFile) {
+        EXPECT_NE(0u, GetFileAttributesA(PathIn(install, "TALVIDRA.EXE").c_str()) &
+                          FILE_ATTRIBUTE_READONLY);
+        SetFileAttributesA(PathIn(install, "TALVIDRA.EXE").c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    if (c.fault == Fault::KitCaseTwins)
+        DeleteFileA(kit.program.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -621,6 +747,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Result: installation left unchanged: the new module files are missing.\n"},
         FaultCase{"HeldOpen", Fault::HeldOpen, 1,
                   "Result: installation left unchanged: a module file is in use.\n"},
+        FaultCase{"ReadOnlyInstalledFile", Fault::ReadOnlyFile, 1,
+                  "Result: installation left unchanged: a module file is read-only.\n"},
         FaultCase{"ReadOnlyFolder", Fault::ReadOnlyFolder, 1,
                   "Result: installation left unchanged: the Brindmoor directory cannot be written "
                   "to.\n"},
@@ -628,8 +756,417 @@ INSTANTIATE_TEST_SUITE_P(
                   "Result: installation left unchanged: not enough room.\n"},
         FaultCase{"DiskFullDuringTheCopy", Fault::DiskFullInCopy, 2,
                   "Result: the patch failed and the old files were put back: installation "
-                  "unchanged.\n"}),
+                  "unchanged.\n"},
+        FaultCase{"KitFilesDifferOnlyInCase", Fault::KitCaseTwins, 1,
+                  "Result: installation left unchanged: two new module files differ only in "
+                  "letter case.\n"},
+        FaultCase{"InstalledFilesDifferOnlyInCase", Fault::InstalledCaseTwins, 1,
+                  "Result: installation left unchanged: two module files in the Brindmoor "
+                  "directory differ only in letter case.\n"},
+        FaultCase{"FolderNamedLikeAKitFile", Fault::FolderLikeKitFile, 1,
+                  "Result: installation left unchanged: a folder has the name of a new module "
+                  "file.\n"},
+        FaultCase{"KitOf33Files", Fault::KitOf33Files, 1,
+                  "Result: installation left unchanged: the kit holds more than 32 module "
+                  "files.\n"},
+        FaultCase{"InstallationOf33Files", Fault::InstallationOf33, 1,
+                  "Result: installation left unchanged: the Brindmoor directory holds more than "
+                  "32 module files.\n"},
+        FaultCase{"HardLinkNamedLikeAnOldFile", Fault::LinkAsOldFile, 1,
+                  "Result: installation left unchanged: a file there has a name this program "
+                  "works with; left in %S: ~TVPO.TALVIDRA.EXE.\n"},
+        FaultCase{"FolderNamedLikeANewCopy", Fault::FolderAsNewCopy, 1,
+                  "Result: installation left unchanged: a file there has a name this program "
+                  "works with; left in %S: ~TVPN.TALVIDRA.EXE.\n"},
+        FaultCase{"ProbeNameWithBytes", Fault::ProbeNameWithBytes, 1,
+                  "Result: installation left unchanged: a file there has a name this program "
+                  "works with; left in %S: ~TVPP000.TMP.\n"}),
     [](const testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
+
+// The messages of the checks that name the cause, byte for byte.
+TEST_F(PatchProgram, MessagesOfTheChecksNameTheirCause)
+{
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
+    const std::string p = SourceFolder();
+    const std::string s = ShortPath(install) + "\\";
+    const std::string head = "\n" + LocationText(true, PathIn(install, "MAIN.EXE"), install);
+    DWORD exitCode = 0;
+
+    ASSERT_TRUE(SetFileAttributesA(PathIn(install, "TALVIDRA.EXE").c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(head + "\n-= ERROR =-\nThe module file " + s +
+                  "TALVIDRA.EXE cannot be replaced: it is read-only.\n"
+                  "Nothing was changed. Please clear its read-only attribute, and run this program\n"
+                  "again.\n\n" + kPrompt + Unchanged("a module file is read-only"),
+              RunIntoFile("", &exitCode));
+    ASSERT_TRUE(SetFileAttributesA(PathIn(install, "TALVIDRA.EXE").c_str(), FILE_ATTRIBUTE_NORMAL));
+
+    ASSERT_TRUE(testhost::MakeFolder(PathIn(install, "talvidra.hlp")));
+    EXPECT_EQ(head + "\n-= ERROR =-\nThe new module file " + p + "talvidra.hlp cannot be copied in:\n" +
+                  s + "talvidra.hlp is a folder.\n"
+                  "Nothing was changed. Please rename or remove it, and run this program again.\n\n" +
+                  kPrompt + Unchanged("a folder has the name of a new module file"),
+              RunIntoFile("", &exitCode));
+    ASSERT_TRUE(RemoveDirectoryA(PathIn(install, "talvidra.hlp").c_str()));
+
+    for (int i = 0; i < 31; ++i)
+        ASSERT_TRUE(testhost::WriteInto(source_.folder, ("talvid" + std::to_string(i)).c_str(), ""));
+    EXPECT_EQ(head + "\n-= ERROR =-\n" + p + " holds more than 32 module files, the most one patch "
+                  "handles.\nNothing was changed.\n\n" + kPrompt +
+                  Unchanged("the kit holds more than 32 module files"),
+              RunIntoFile("", &exitCode));
+    RemoveFilesIn(source_.folder);
+    ASSERT_TRUE(testhost::CopyInto(source_.folder, TALVPTCH_EXE, "TALVPTCH.EXE"));
+    ASSERT_TRUE(testhost::WriteInto(source_.folder, "TALVIDRA.EXE", "new module"));
+
+    ASSERT_TRUE(testhost::MakeFolder(PathIn(install, "~TVPN.TALVIDRA.EXE")));
+    EXPECT_EQ(head + "\n-= ERROR =-\nThe Brindmoor directory " + ShortPath(install) +
+                  " holds ~TVPN.TALVIDRA.EXE, named like a file\nthis program works with, but not "
+                  "one it made (a folder, a link, or a file of\nanother owner).\n"
+                  "Nothing was changed. Please remove it, and run this program again.\n\n" +
+                  kPrompt +
+                  "Result: installation left unchanged: a file there has a name this program works "
+                  "with; left in " + ShortPath(install) + ": ~TVPN.TALVIDRA.EXE.\n",
+              RunIntoFile("", &exitCode));
+    EXPECT_EQ(1u, exitCode);
+}
+
+// A disk whose free space is exactly the room the kit's files take, each
+// rounded up to whole clusters, is not refused: the patch fits.
+TEST_F(PatchOnDisk, ADiskWithExactlyTheRoomTheKitNeedsIsPatched)
+{
+    const std::string disk = PathIn(Places(), "full");
+    if (!testhost::FileExists(PathIn(disk, "MOUNTED")))
+        GTEST_SKIP() << "the test disk was not mounted (patch_places.sh needs tmpfs mounts)";
+    const std::string install = PathIn(disk, "inst");
+    PrepareInstallation(install);
+    // The cluster the program counts: the one of the drive's root.
+    DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, clusters = 0;
+    ASSERT_TRUE(GetDiskFreeSpaceA(install.substr(0, 3).c_str(), &sectorsPerCluster, &bytesPerSector,
+                                  &freeClusters, &clusters));
+    const unsigned long long cluster = (unsigned long long)sectorsPerCluster * bytesPerSector;
+    ASSERT_GT(cluster, 10u);
+    // "new module" and "new help": one cluster each.
+    TakeTheRoom(disk, 2 * cluster);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
+
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    EXPECT_EQ(0u, exitCode) << output;
+    EXPECT_EQ("new module", ReadWholeFile(PathIn(install, "TALVIDRA.EXE")));
+    EXPECT_EQ("new help", ReadWholeFile(PathIn(install, "talvidra.hlp")));
+    EXPECT_EQ(std::vector<std::string>(), WorkFilesIn(install));
+    const std::string last = kPatchedLine;
+    ASSERT_GE(output.size(), last.size());
+    EXPECT_EQ(last, output.substr(output.size() - last.size())) << output;
+}
+
+// ---- A patch stopped at any moment: a later run clears up ----
+
+const char kUndoLine[] =
+    "An earlier patch was stopped before its new files were all in place: putting the old files "
+    "back.\n";
+const char kFinishLine[] = "An earlier run of this program was stopped: removing the files it left.\n";
+
+// The installation as PrepareInstallation leaves it, and as the kit of
+// PreparePatch patches it.
+const std::vector<std::string> kOldSet = {"BRMRW32H.INI=mark-up", "MAIN.EXE=host suite",
+                                          "TALVIDRA.EXE=old module", "TALVIDRA.INI=old settings",
+                                          "notalvid.txt=not a module file"};
+const std::vector<std::string> kNewSet = {"BRMRW32H.INI=mark-up", "MAIN.EXE=host suite",
+                                          "TALVIDRA.EXE=new module", "TALVIDRA.INI=old settings",
+                                          "notalvid.txt=not a module file", "talvidra.hlp=new help"};
+
+class StoppedPatch : public PatchProgram {
+protected:
+    // Runs the patch of the kit into install and stops it after steps of
+    // its steps, as a kill does (tests/talvptch/patch_stopper.cpp); gives
+    // the stopper's exit code.
+    DWORD StopPatchAfter(const std::string &install, int steps)
+    {
+        // A backslash doubled before the closing quote stands for one.
+        const std::string tail = "\"" + SourceFolder() + "\\\" \"" + install + "\" " +
+                                 std::to_string(steps);
+        DWORD exitCode = 0;
+        RunProgramIntoFile(PATCH_STOPPER_EXE, source_.folder, tail, &exitCode);
+        return exitCode;
+    }
+
+    // The kit without its module files: the run after the stopped one
+    // clears up, then refuses.
+    void EmptyTheKit()
+    {
+        ASSERT_TRUE(DeleteFileA(PathIn(source_.folder, "TALVIDRA.EXE").c_str()));
+        ASSERT_TRUE(DeleteFileA(PathIn(source_.folder, "talvidra.hlp").c_str()));
+    }
+
+    // What the run after prints from the location lines on, up to its
+    // refusal for the empty kit.
+    std::string ClearingUpAndRefusal(const std::string &install, const std::string &lines)
+    {
+        return "\n" + LocationText(true, PathIn(install, "MAIN.EXE"), install) + lines +
+               "\n-= ERROR =-\nThe new module file " + SourceFolder() +
+               "TALVIDRA.EXE cannot be read: not found (error 2).\n"
+               "Nothing was changed. Please run this program from the folder that holds\n"
+               "all the new module files.\n\n" + kPrompt +
+               Unchanged("the new module files are missing");
+    }
+};
+
+enum class SetAfter { Old, New, Between };
+
+struct StopCase {
+    const char *name;
+    int steps;                   // of 10: copy and check each file, set aside (or mark) and
+                                 // put in place each, remove each old file or mark
+    SetAfter afterStop;          // the installation as the stop left it
+    const char *lines;           // the next run's lines of clearing up; %S: the short form
+    SetAfter afterNextRun;
+};
+
+void PrintTo(const StopCase &c, std::ostream *out) { *out << c.name; }
+
+class StoppedAt : public StoppedPatch, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(StoppedAt, TheNextRunLeavesAWholeSetAndNoFileOfTheStoppedOne)
+{
+    const StopCase &c = GetParam();
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
+    const std::string s = ShortPath(install) + "\\";
+
+    EXPECT_EQ(c.steps < 10 ? 99u : 0u, StopPatchAfter(ShortPath(install), c.steps));
+    if (c.afterStop != SetAfter::Between) {
+        std::vector<std::string> modules;
+        for (const std::string &file : Snapshot(install)) {
+            if (file.compare(0, 4, "~TVP") != 0)
+                modules.push_back(file);
+        }
+        EXPECT_EQ(c.afterStop == SetAfter::Old ? kOldSet : kNewSet, modules);
+    }
+
+    EmptyTheKit();
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    EXPECT_EQ(1u, exitCode);
+    EXPECT_EQ(ClearingUpAndRefusal(install, Filled(c.lines, s)), output);
+    EXPECT_EQ(c.afterNextRun == SetAfter::Old ? kOldSet : kNewSet, Snapshot(install));
+}
+
+#define UNDO "An earlier patch was stopped before its new files were all in place: putting the " \
+             "old files back.\n"
+#define FINISH "An earlier run of this program was stopped: removing the files it left.\n"
+#define PUT_BACK "Removing %STALVIDRA.EXE\nPutting back %S~TVPO.TALVIDRA.EXE as %STALVIDRA.EXE\n"
+
+INSTANTIATE_TEST_SUITE_P(
+    Patch, StoppedAt,
+    testing::Values(
+        StopCase{"BeforeAnything", 0, SetAfter::Old, "", SetAfter::Old},
+        StopCase{"ModuleCopied", 1, SetAfter::Old, UNDO "Removing %S~TVPN.TALVIDRA.EXE\n",
+                 SetAfter::Old},
+        StopCase{"ModuleChecked", 2, SetAfter::Old, UNDO "Removing %S~TVPN.TALVIDRA.EXE\n",
+                 SetAfter::Old},
+        StopCase{"HelpCopied", 3, SetAfter::Old,
+                 UNDO "Removing %S~TVPN.TALVIDRA.EXE\nRemoving %S~TVPN.talvidra.hlp\n",
+                 SetAfter::Old},
+        StopCase{"EveryCopyChecked", 4, SetAfter::Old,
+                 UNDO "Removing %S~TVPN.TALVIDRA.EXE\nRemoving %S~TVPN.talvidra.hlp\n",
+                 SetAfter::Old},
+        StopCase{"OldModuleSetAside", 5, SetAfter::Between,
+                 UNDO "Putting back %S~TVPO.TALVIDRA.EXE as %STALVIDRA.EXE\n"
+                      "Removing %S~TVPN.TALVIDRA.EXE\nRemoving %S~TVPN.talvidra.hlp\n",
+                 SetAfter::Old},
+        StopCase{"NewModuleInPlace", 6, SetAfter::Between,
+                 UNDO PUT_BACK "Removing %S~TVPN.talvidra.hlp\n", SetAfter::Old},
+        StopCase{"HelpMarkedAsNew", 7, SetAfter::Between,
+                 UNDO PUT_BACK "Removing %S~TVPM.talvidra.hlp\nRemoving %S~TVPN.talvidra.hlp\n",
+                 SetAfter::Old},
+        StopCase{"EveryNewFileInPlace", 8, SetAfter::New,
+                 FINISH "Removing %S~TVPO.TALVIDRA.EXE\nRemoving %S~TVPM.talvidra.hlp\n",
+                 SetAfter::New},
+        StopCase{"OldModuleRemoved", 9, SetAfter::New, FINISH "Removing %S~TVPM.talvidra.hlp\n",
+                 SetAfter::New},
+        StopCase{"Done", 10, SetAfter::New, "", SetAfter::New}),
+    [](const testing::TestParamInfo<StopCase> &info) { return std::string(info.param.name); });
+
+#undef UNDO
+#undef FINISH
+#undef PUT_BACK
+
+// The new module, put in place by the stopped patch, is held open when the
+// next run puts the old one back: that run says where the old file is, ends
+// with 3 and leaves the new copies, so the run after it goes on putting back.
+TEST_F(StoppedPatch, APutBackThatFailsIsTakenUpByTheRunAfter)
+{
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    ASSERT_TRUE(WriteEntries({MainExePath(PathIn(install, "MAIN.EXE"))}));
+    const std::string s = ShortPath(install) + "\\";
+    ASSERT_EQ(99u, StopPatchAfter(ShortPath(install), 6));
+    EmptyTheKit();
+
+    HANDLE held = CreateFileA(PathIn(install, "TALVIDRA.EXE").c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    CloseHandle(held);
+    EXPECT_EQ(3u, exitCode);
+    EXPECT_EQ("\n" + LocationText(true, PathIn(install, "MAIN.EXE"), install) + kUndoLine +
+                  Filled("Removing %STALVIDRA.EXE\n"
+                         "-= ERROR =- Removing %STALVIDRA.EXE failed: in use by another program "
+                         "(error 32).\n"
+                         "The old file %STALVIDRA.EXE is now %S~TVPO.TALVIDRA.EXE\n"
+                         "\n" + std::string(kPrompt) +
+                         "Result: what an earlier patch that was stopped left could not all be "
+                         "cleared up: see the lines above; left in ",
+                         s) +
+                  ShortPath(install) + ": ~TVPN.talvidra.hlp, ~TVPO.TALVIDRA.EXE.\n",
+              output);
+    EXPECT_EQ("new module", ReadWholeFile(PathIn(install, "TALVIDRA.EXE")));
+
+    EXPECT_EQ(ClearingUpAndRefusal(
+                  install, kUndoLine + Filled("Removing %STALVIDRA.EXE\nPutting back "
+                                              "%S~TVPO.TALVIDRA.EXE as %STALVIDRA.EXE\n"
+                                              "Removing %S~TVPN.talvidra.hlp\n",
+                                              s)),
+              RunIntoFile("", &exitCode));
+    EXPECT_EQ(1u, exitCode);
+    EXPECT_EQ(kOldSet, Snapshot(install));
+}
+
+// Empty probe files that a run stopped between making and removing them
+// are removed first, from the installation and from the program's folder.
+TEST_F(PatchProgram, ProbesOfAStoppedRunAreRemovedBeforeThePatch)
+{
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    ASSERT_TRUE(testhost::WriteInto(install, "~TVPP123.TMP", ""));
+    ASSERT_TRUE(testhost::WriteInto(source_.folder, "~TVPP123.TMP", ""));
+    const std::string value = PathIn(install, "MAIN.EXE");
+    ASSERT_TRUE(WriteEntries({MainExePath(value)}));
+    const std::string s = ShortPath(install) + "\\";
+
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    EXPECT_EQ(0u, exitCode);
+    EXPECT_EQ("\n" + LocationText(true, value, install) + kFinishLine + "Removing " +
+                  SourceFolder() + "~TVPP123.TMP\n" + kFinishLine + "Removing " + s +
+                  "~TVPP123.TMP\nKeeping " + s +
+                  "TALVIDRA.INI: this patch brings no file of that name\n" +
+                  PatchLines(SourceFolder(), s) + kPatchedLine,
+              output);
+    EXPECT_EQ(kNewSet, Snapshot(install));
+    EXPECT_EQ(std::vector<std::string>(), WorkFilesIn(source_.folder));
+}
+
+// ---- A patch killed from outside while it copies ----
+
+// A file's bytes, or for a long one its size and a hash of its bytes.
+std::string Summary(const std::string &bytes)
+{
+    if (bytes.size() <= 64)
+        return bytes;
+    unsigned long long hash = 14695981039346656037ull;
+    for (unsigned char c : bytes)
+        hash = (hash ^ c) * 1099511628211ull;
+    return std::to_string(bytes.size()) + " bytes #" + std::to_string(hash);
+}
+
+std::vector<std::string> Summaries(const std::string &folder)
+{
+    std::vector<std::string> files;
+    for (const std::string &name : FolderEntries(folder))
+        files.push_back(name + "=" + Summary(ReadWholeFile(PathIn(folder, name.c_str()))));
+    return files;
+}
+
+struct KillCase {
+    const char *name;
+    size_t size;    // of the kit's TALVIDRA.EXE
+    unsigned share; // of it copied when the kill is sent, in percent
+    // The kill must come during the copy: long enough a copy that the rest
+    // of it outlasts the kill by far. Otherwise it comes wherever it lands
+    // (a short copy may be over before the copy is seen).
+    bool inTheCopy;
+};
+
+void PrintTo(const KillCase &c, std::ostream *out) { *out << c.name; }
+
+class KilledPatch : public PatchProgram, public testing::WithParamInterface<KillCase> {};
+
+TEST_P(KilledPatch, TheOldSetStaysWholeAndTheNextRunPatches)
+{
+    const KillCase &c = GetParam();
+    const std::string install = source_.folder + "_install";
+    PrepareInstallation(install);
+    const std::string module = NewModuleBytes(c.size);
+    ASSERT_TRUE(testhost::WriteInto(source_.folder, "TALVIDRA.EXE", module));
+    const std::vector<std::string> kitBefore = Summaries(source_.folder);
+    const std::string value = PathIn(install, "MAIN.EXE");
+    ASSERT_TRUE(WriteEntries({MainExePath(value)}));
+    const std::string s = ShortPath(install) + "\\";
+    const std::string copy = s + "~TVPN.TALVIDRA.EXE";
+
+    // The kill is sent once the new copy has the share of its bytes.
+    const unsigned long long due = (unsigned long long)c.size * c.share / 100;
+    unsigned long long seen = 0;
+    {
+        testhost::Program run(IntoFile(source_.program, source_.folder, ""));
+        ASSERT_TRUE(run.Started());
+        while (run.running()) {
+            WIN32_FILE_ATTRIBUTE_DATA data;
+            if (GetFileAttributesExA(copy.c_str(), GetFileExInfoStandard, &data)) {
+                seen = ((unsigned long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+                if (seen >= due && seen > 0)
+                    break;
+            }
+        }
+    } // killed here, when it still runs
+    // A kill during the copy: the old set whole, beside a cut copy.
+    if (c.inTheCopy) {
+        ASSERT_GT(seen, 0u);
+        ASSERT_LT(seen, (unsigned long long)c.size) << "the copy ended before the kill was sent";
+        std::vector<std::string> modules;
+        for (const std::string &file : Summaries(install)) {
+            if (file.compare(0, 4, "~TVP") != 0)
+                modules.push_back(file);
+        }
+        EXPECT_EQ(kOldSet, modules);
+        EXPECT_EQ(std::vector<std::string>{"~TVPN.TALVIDRA.EXE"}, WorkFilesIn(install));
+    }
+    EXPECT_EQ(kitBefore, Summaries(source_.folder));
+
+    DWORD exitCode = 0;
+    const std::string output = RunIntoFile("", &exitCode);
+    EXPECT_EQ(0u, exitCode) << output;
+    if (c.inTheCopy) {
+        const std::string head = "\n" + LocationText(true, value, install) + kUndoLine +
+                                 "Removing " + copy + "\n";
+        EXPECT_EQ(head, output.substr(0, head.size())) << output;
+    }
+    const std::string last = kPatchedLine;
+    ASSERT_GE(output.size(), last.size());
+    EXPECT_EQ(last, output.substr(output.size() - last.size())) << output;
+    std::vector<std::string> newSet = kNewSet;
+    newSet[2] = "TALVIDRA.EXE=" + Summary(module);
+    EXPECT_EQ(newSet, Summaries(install));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patch, KilledPatch,
+    testing::Values(KillCase{"FiveMegabytesAtTheStart", 5u << 20, 1, false},
+                    KillCase{"FiveMegabytesHalfCopied", 5u << 20, 50, false},
+                    KillCase{"FiveMegabytesNearlyCopied", 5u << 20, 90, false},
+                    KillCase{"HundredMegabytesAtTheStart", 100u << 20, 1, true},
+                    KillCase{"HundredMegabytesAQuarterCopied", 100u << 20, 25, true},
+                    KillCase{"HundredMegabytesHalfCopied", 100u << 20, 50, true},
+                    KillCase{"HundredMegabytesCopied", 100u << 20, 100, false}),
+    [](const testing::TestParamInfo<KillCase> &info) { return std::string(info.param.name); });
 
 // ---- A percent sign in a path: no command runs ----
 
