@@ -11,7 +11,9 @@ namespace testhost {
 
 namespace {
 
-const DWORD kUnixToolMs = 10000;
+/* A bound against a tool that never does its work, not a measure: on a
+ * loaded machine Wine may take seconds to start one. */
+const DWORD kUnixToolMs = 60000;
 
 /* Starts /bin/<tool> with the arguments (each quoted), then waits until
  * done() holds. */
