@@ -7,7 +7,6 @@
 # missing here.
 set(TALVIDRA_PLAIN_UNITS
   ${CMAKE_CURRENT_LIST_DIR}/entry/launch_parse.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/entry/output_lock_name.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry/turn_wait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output/html_cells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output/ini_scan.cpp
@@ -18,4 +17,5 @@ set(TALVIDRA_PLAIN_UNITS
   ${CMAKE_CURRENT_LIST_DIR}/survey/report_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/smart_request.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/status_decision.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/target_file/identity_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/window_layout.cpp)

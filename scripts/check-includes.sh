@@ -80,8 +80,9 @@ LAYERS = {
     'strings': ('driver',),
     'output': ('strings',),
     'survey': ('driver', 'output', 'strings'),
+    'target_file': ('output', 'strings'),
     'window': ('output', 'strings'),
-    'entry': ('output', 'strings', 'survey', 'window'),
+    'entry': ('output', 'strings', 'survey', 'target_file', 'window'),
 }
 present = sorted(name for name in os.listdir(module)
                  if os.path.isdir(os.path.join(module, name)) and name != 'resources'
