@@ -77,12 +77,13 @@ for cycle in cycles(folders):
 # script's folder (resources/, its ids in resource.h) is below every layer.
 LAYERS = {
     'driver': (),
-    'strings': ('driver',),
-    'output': ('strings',),
-    'survey': ('driver', 'output', 'strings'),
-    'target_file': ('output', 'strings'),
+    'strings': (),
+    'platform': ('driver',),
+    'output': ('platform',),
+    'survey': ('driver', 'output', 'platform', 'strings'),
+    'target_file': ('output', 'platform'),
     'window': ('output', 'strings'),
-    'entry': ('output', 'strings', 'survey', 'target_file', 'window'),
+    'entry': ('output', 'platform', 'strings', 'survey', 'target_file', 'window'),
 }
 present = sorted(name for name in os.listdir(module)
                  if os.path.isdir(os.path.join(module, name)) and name != 'resources'

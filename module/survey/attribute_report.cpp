@@ -14,11 +14,11 @@
 #include "output/report_routing.h"
 #include "output/report_row.h"
 #include "output/run_flags.h"
+#include "platform/platform.h"
 #include "report_format.h"
 #include "resource.h"
 #include "smart_device.h"
 #include "strings/local_strings.h"
-#include "strings/platform.h"
 #include "survey_sinks.h"
 
 namespace {

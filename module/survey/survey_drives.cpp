@@ -12,12 +12,12 @@
 #include "output/ini_results.h"
 #include "output/report_routing.h"
 #include "output/run_flags.h"
+#include "platform/platform.h"
 #include "predictive_status.h"
 #include "resource.h"
 #include "smart_device.h"
 #include "smart_request.h"
 #include "strings/local_strings.h"
-#include "strings/platform.h"
 #include "survey_sinks.h"
 
 namespace {

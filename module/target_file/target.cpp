@@ -4,7 +4,7 @@
 
 #include "identity_names.h"
 #include "output/sink_failure.h"
-#include "strings/path_rules.h"
+#include "platform/path_rules.h"
 
 #include <string.h>
 
