@@ -7,10 +7,10 @@
 # missing here.
 set(TALVIDRA_PLAIN_UNITS
   ${CMAKE_CURRENT_LIST_DIR}/entry/launch_parse.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/entry/turn_wait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output/html_cells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output/ini_scan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/path_rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings/turn_wait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strings/string_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/attribute_walk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/capability_decision.cpp

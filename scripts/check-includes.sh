@@ -79,11 +79,12 @@ LAYERS = {
     'driver': (),
     'strings': (),
     'platform': ('driver',),
+    'settings': ('platform',),
     'output': ('platform',),
-    'survey': ('driver', 'output', 'platform', 'strings'),
+    'survey': ('driver', 'output', 'platform', 'settings', 'strings'),
     'target_file': ('output', 'platform'),
     'window': ('output', 'strings'),
-    'entry': ('output', 'platform', 'strings', 'survey', 'target_file', 'window'),
+    'entry': ('output', 'platform', 'settings', 'strings', 'survey', 'target_file', 'window'),
 }
 present = sorted(name for name in os.listdir(module)
                  if os.path.isdir(os.path.join(module, name)) and name != 'resources'

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "predictive_status.h"
 #include "resource.h"
+#include "settings/settings_file.h"
 #include "smart_device.h"
 #include "smart_request.h"
 #include "strings/local_strings.h"
@@ -44,12 +45,6 @@ void ReportDeviceInterface(void)
     }
 }
 
-bool AttributesHidden(void)
-{
-    return GetPrivateProfileIntA("SETTINGS", "iHideAttributes", 0,
-                                 ModulePath((HMODULE)g_Context.hInstance, SETTINGS_INI_NAME)) != 0;
-}
-
 /* The heading, the three steps and the availability verdict of one drive. */
 void SurveyDrive(HANDLE device, int drive)
 {
@@ -66,7 +61,7 @@ void SurveyDrive(HANDLE device, int drive)
 
     ReportCapabilities(device, drive);
     ReportPredictiveStatus(device, drive);
-    if (!AttributesHidden())
+    if (!AttributesHidden((HMODULE)g_Context.hInstance))
         ReportAttributes(device, drive);
 
     char key[KEY_NAME_SIZE];
