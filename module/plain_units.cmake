@@ -14,6 +14,7 @@ set(TALVIDRA_PLAIN_UNITS
   ${CMAKE_CURRENT_LIST_DIR}/strings/string_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/attribute_walk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/capability_decision.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/survey/key_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/report_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/smart_request.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/status_decision.cpp

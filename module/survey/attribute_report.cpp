@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "attribute_walk.h"
+#include "key_names.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
 #include "output/report_routing.h"
@@ -19,7 +20,6 @@
 #include "resource.h"
 #include "smart_device.h"
 #include "strings/local_strings.h"
-#include "survey_sinks.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "capability_decision.h"
+#include "key_names.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
 #include "output/report_row.h"
@@ -15,9 +16,9 @@
 #include "platform/platform.h"
 #include "report_format.h"
 #include "resource.h"
+#include "sink_lines.h"
 #include "smart_device.h"
 #include "strings/local_strings.h"
-#include "survey_sinks.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "driver/driver_seam.h"
 #include "attribute_report.h"
 #include "capabilities.h"
+#include "key_names.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
 #include "output/report_routing.h"
@@ -16,14 +17,20 @@
 #include "predictive_status.h"
 #include "resource.h"
 #include "settings/settings_file.h"
+#include "sink_lines.h"
 #include "smart_device.h"
 #include "smart_request.h"
 #include "strings/local_strings.h"
-#include "survey_sinks.h"
 
 namespace {
 
-enum { DEVICE_NAME_SIZE = 52, DRIVE_HEADING_LEVEL = 2, NOTICE_HEADING_LEVEL = 4, IDE_POSITIONS = 4 };
+enum {
+    DEVICE_NAME_SIZE = 52,
+    DRIVE_HEADING_SIZE = 100,
+    DRIVE_HEADING_LEVEL = 2,
+    NOTICE_HEADING_LEVEL = 4,
+    IDE_POSITIONS = 4
+};
 
 const char kNtDeviceFormat[] = "\\\\.\\PhysicalDrive%i";
 const char kSmartVxdName[] = "\\\\.\\smartvsd";
