@@ -187,6 +187,28 @@ bool BodyOf(const std::vector<Token> &tokens, size_t open, Function *function)
     return true;
 }
 
+/* The file's named texts, `const char NAME[] = "...";`: a cause may be
+ * passed by such a name. */
+using NamedTexts = std::map<std::string, std::string>;
+
+NamedTexts NamedTextsOf(const std::vector<Token> &tokens)
+{
+    NamedTexts named;
+    for (size_t i = 2; i + 4 < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::Identifier || tokens[i - 1].text != "char" ||
+            tokens[i - 2].text != "const" || !Is(tokens[i + 1], "[") || !Is(tokens[i + 2], "]") ||
+            !Is(tokens[i + 3], "="))
+            continue;
+        std::string text;
+        size_t k = i + 4;
+        for (; k < tokens.size() && tokens[k].kind == TokenKind::String; ++k)
+            text += tokens[k].text;
+        if (k > i + 4 && k < tokens.size() && Is(tokens[k], ";"))
+            named[tokens[i].text] = text;
+    }
+    return named;
+}
+
 /* Which argument of which function is a cause. */
 using CauseTakers = std::map<std::string, size_t>;
 
@@ -196,9 +218,10 @@ struct Pass {
 };
 
 /* The cause argument of a call: each run of adjacent literals is a cause;
- * else one of the function's parameters passed on; else unreadable. */
+ * else a named text of the file; else one of the function's parameters
+ * passed on; else unreadable. */
 void TakeArgument(const std::vector<Token> &argument, const Function &function,
-                  const std::string &where, Pass *pass)
+                  const NamedTexts &named, const std::string &where, Pass *pass)
 {
     bool literal = false;
     std::string cause;
@@ -214,6 +237,10 @@ void TakeArgument(const std::vector<Token> &argument, const Function &function,
     }
     if (literal)
         return;
+    if (argument.size() == 1 && named.count(argument[0].text)) {
+        pass->reading.causes.push_back({named.at(argument[0].text), where});
+        return;
+    }
     if (argument.size() == 1 && argument[0].kind == TokenKind::Identifier) {
         for (size_t k = 0; k < function.parameters.size(); ++k) {
             if (function.parameters[k] == argument[0].text) {
@@ -228,6 +255,7 @@ void TakeArgument(const std::vector<Token> &argument, const Function &function,
 void ReadFile(const SourceFile &file, const CauseTakers &takers, Pass *pass)
 {
     const std::vector<Token> tokens = Tokens(file.text);
+    const NamedTexts named = NamedTextsOf(tokens);
     Function function;
     size_t bodyEnd = 0;   /* the body being read ends at this '}' */
     for (size_t i = 0; i < tokens.size(); ++i) {
@@ -245,7 +273,7 @@ void ReadFile(const SourceFile &file, const CauseTakers &takers, Pass *pass)
         const size_t k = takers.at(token.text);
         const std::string where = file.name + ":" + std::to_string(token.line);
         if (k < arguments.size())
-            TakeArgument(arguments[k], function, where, pass);
+            TakeArgument(arguments[k], function, named, where, pass);
         else
             pass->reading.unreadable.push_back(where);
     }
