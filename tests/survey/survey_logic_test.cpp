@@ -224,6 +224,8 @@ struct SlotCase {
     bool holds;
 };
 
+void PrintTo(const SlotCase &c, std::ostream *out) { *out << c.name; }
+
 class SlotRule : public ::testing::TestWithParam<SlotCase> {};
 
 TEST_P(SlotRule, TheDataEntrysIdAloneDecidesAndThresholdsPairBySlot)
