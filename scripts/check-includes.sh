@@ -5,7 +5,7 @@
 #  - the folders of module/ depend on each other in a circle, or otherwise
 #    than the layering below says (a folder includes from one it does not
 #    name there, or no longer includes from one it names), or
-#  - a unit of module/, simdriver/, talvptch/ or overridelib/ that reaches
+#  - a unit of module/, simdriver/, talvptch/, talvcapt/ or overridelib/ that reaches
 #    no <windows.h> is missing from its folder's plain_units.cmake (the
 #    native sanitizer build would leave it out), or a listed one reaches it.
 # Prints each finding, or the folder dependencies when all is well.
@@ -122,7 +122,7 @@ def reaches_windows(path, seen=()):
     reach[path] = result
     return result
 
-for owner in ('module', 'simdriver', 'talvptch', 'overridelib'):
+for owner in ('module', 'simdriver', 'talvptch', 'talvcapt', 'overridelib'):
     top = os.path.join(tree, owner)
     listing = os.path.join(top, 'plain_units.cmake')
     listed = {os.path.realpath(os.path.join(top, name)) for name in

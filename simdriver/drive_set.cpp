@@ -65,11 +65,11 @@ uint32_t NumberKey(const KeySource &source, const char *key, uint32_t maximum, u
     return number;
 }
 
-SimMode ModeKey(const KeySource &source, const char *key)
+SimMode ModeKey(const KeySource &source, const char *key, SimMode fallback)
 {
     char value[VALUE_SIZE];
     char *reason;
-    SimMode mode = SIM_MODE_OK;
+    SimMode mode = fallback;
     if (ReadKey(source, key, value, &reason))
         ParseMode(value, &mode, reason);
     return mode;
@@ -155,9 +155,10 @@ void LoadDrive(const char *text, size_t length, const char *sectionName, SimDriv
     IniSection found;
     const KeySource source = {
         IniFindSection(text, length, sectionName, &found) ? &found : NULL, notes};
-    drive->readData = ModeKey(source, "ReadData");
-    drive->readThresholds = ModeKey(source, "ReadThresholds");
-    drive->returnStatus = ModeKey(source, "ReturnStatus");
+    drive->readData = ModeKey(source, "ReadData", SIM_MODE_OK);
+    drive->readDataAgain = ModeKey(source, "ReadDataAgain", drive->readData);
+    drive->readThresholds = ModeKey(source, "ReadThresholds", SIM_MODE_OK);
+    drive->returnStatus = ModeKey(source, "ReturnStatus", SIM_MODE_OK);
     drive->statusCylLow = SMART_CYL_LOW;
     drive->statusCylHigh = SMART_CYL_HI;
     char value[VALUE_SIZE];
@@ -167,4 +168,6 @@ void LoadDrive(const char *text, size_t length, const char *sectionName, SimDriv
     BuildSectorsFromAttributes(source, drive);
     SectorKey(source, "DataSector", drive->dataSector);
     SectorKey(source, "ThresholdSector", drive->thresholdSector);
+    memcpy(drive->dataSectorAgain, drive->dataSector, sizeof drive->dataSectorAgain);
+    SectorKey(source, "DataSectorAgain", drive->dataSectorAgain);
 }

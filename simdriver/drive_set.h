@@ -8,9 +8,12 @@
  *       the drive keys of the drive at IDE position p (0 to 3).
  *   Device keys, with their defaults: Open=1, GetVersion=1, Version=1,
  *       Revision=1, IDEDeviceMap=0x00, Capabilities=0x07.
- *   Drive keys: ReadData=ok, ReadThresholds=ok, ReturnStatus=ok (ok, fail or
- *       error), Status=0x4F 0xC2, OfflineCapability=0x00, Attr<k> (k 0..29,
- *       none by default), DataSector and ThresholdSector (none by default).
+ *   Drive keys: ReadData=ok, ReadThresholds=ok, ReturnStatus=ok (ok, fail,
+ *       error or errordata), Status=0x4F 0xC2, OfflineCapability=0x00,
+ *       Attr<k> (k 0..29, none by default), DataSector and ThresholdSector
+ *       (none by default); ReadDataAgain and DataSectorAgain, the answer to
+ *       the second and every later SMART READ DATA of the drive on one open
+ *       device (by default the same as ReadData and the data sector).
  *
  * Numbers are decimal or 0x hexadecimal. A key that is missing, or whose
  * value is bad (not a number, out of the key's range, an unknown word,
@@ -24,7 +27,8 @@
  * k empty (all zero). A DataSector or ThresholdSector (the whole sector as
  * 1024 hex digits) replaces the sector built from the Attr and
  * OfflineCapability keys; one that is not exactly 1024 hex digits is
- * ignored, as if the key were missing.
+ * ignored, as if the key were missing. DataSectorAgain replaces the data
+ * sector of the later reads alone.
  *
  * Each loader, given notes, also records every entry it reads and why its
  * value cannot be used (drive_set_check.h names them). */
@@ -49,19 +53,23 @@ struct SimDevice {
     uint32_t capabilities;
 };
 
-/* Drive keys (NT: the device's section; 9x: [Position<p>]), with the two
- * sectors the drive returns already laid out. */
+/* Drive keys (NT: the device's section; 9x: [Position<p>]), with the
+ * sectors the drive returns already laid out. The first SMART READ DATA of
+ * the drive on an open device gets readData and dataSector, every later
+ * one readDataAgain and dataSectorAgain. */
 struct SimDrive {
     SimMode readData;
+    SimMode readDataAgain;
     SimMode readThresholds;
     SimMode returnStatus;
     uint8_t statusCylLow;
     uint8_t statusCylHigh;
     uint8_t dataSector[SMART_SECTOR_SIZE];
+    uint8_t dataSectorAgain[SMART_SECTOR_SIZE];
     uint8_t thresholdSector[SMART_SECTOR_SIZE];
 };
 
-/* More than the keys of one section that the loaders read (43 in an NT
+/* More than the keys of one section that the loaders read (45 in an NT
  * device's section). */
 enum { SIM_SECTION_KEYS_MAX = 64 };
 

@@ -124,20 +124,31 @@ int ParseNumber(const char *text, uint32_t maximum, uint32_t *value, char *reaso
     return 1;
 }
 
+namespace {
+
+/* In SimMode order. */
+const char *const kModeWords[] = {"ok", "fail", "error", "errordata"};
+enum { MODE_COUNT = sizeof kModeWords / sizeof kModeWords[0] };
+static_assert(MODE_COUNT == SIM_MODE_ERROR_DATA + 1, "a word for every mode");
+
+} // namespace
+
+const char *SimModeWord(SimMode mode)
+{
+    return kModeWords[mode];
+}
+
 int ParseMode(const char *text, SimMode *mode, char *reason)
 {
     const size_t length = strlen(text);
-    if (EqualsNoCase(text, length, "ok"))
-        *mode = SIM_MODE_OK;
-    else if (EqualsNoCase(text, length, "fail"))
-        *mode = SIM_MODE_FAIL;
-    else if (EqualsNoCase(text, length, "error"))
-        *mode = SIM_MODE_ERROR;
-    else {
-        Refuse(reason, "not ok, fail or error");
-        return 0;
+    for (int i = 0; i < MODE_COUNT; ++i) {
+        if (EqualsNoCase(text, length, kModeWords[i])) {
+            *mode = (SimMode)i;
+            return 1;
+        }
     }
-    return 1;
+    Refuse(reason, "not ok, fail, error or errordata");
+    return 0;
 }
 
 int ParseRegisterPair(const char *text, uint8_t *low, uint8_t *high, char *reason)

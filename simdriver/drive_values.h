@@ -15,10 +15,15 @@ enum { SIM_REASON_SIZE = 64 };
 
 /* How a drive answers one of its three SMART commands. */
 enum SimMode {
-    SIM_MODE_OK,   /* the command completes with the drive's data */
-    SIM_MODE_FAIL, /* the call returns FALSE */
-    SIM_MODE_ERROR /* the call succeeds, the driver reports an error, no data */
+    SIM_MODE_OK,        /* the command completes with the drive's data */
+    SIM_MODE_FAIL,      /* the call returns FALSE */
+    SIM_MODE_ERROR,     /* the call succeeds, the driver reports an error, no data */
+    SIM_MODE_ERROR_DATA /* the driver reports an error and leaves the drive's data in the reply */
 };
+
+/* The word of each mode in a drive-set file, SimMode order: "ok", "fail",
+ * "error", "errordata". */
+const char *SimModeWord(SimMode mode);
 
 /* The largest raw value of an attribute entry: six bytes. */
 #define SIM_RAW_MAXIMUM 0xFFFFFFFFFFFFull
@@ -38,7 +43,7 @@ struct SimAttribute {
 /* Decimal digits, or 0x / 0X and hex digits, surrounded by blanks at most;
  * no sign. Values above maximum are refused. */
 int ParseNumber(const char *text, uint32_t maximum, uint32_t *value, char *reason);
-/* ok, fail or error, in any case. */
+/* ok, fail, error or errordata, in any case. */
 int ParseMode(const char *text, SimMode *mode, char *reason);
 /* Two numbers 0..255 separated by blanks (Status=0x4F 0xC2). */
 int ParseRegisterPair(const char *text, uint8_t *low, uint8_t *high, char *reason);

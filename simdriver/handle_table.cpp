@@ -51,10 +51,12 @@ uintptr_t AddOpenHandle(const SimDeviceId *device, const char *name)
     for (; name && name[used] && used + 1 < SIM_DEVICE_NAME_SIZE; ++used)
         freeSlot->name[used] = name[used];
     freeSlot->name[used] = '\0';
+    for (uint8_t &read : freeSlot->reads.dataRead)
+        read = 0;
     return freeSlot->value;
 }
 
-const SimOpenHandle *FindOpenHandle(uintptr_t value)
+SimOpenHandle *FindOpenHandle(uintptr_t value)
 {
     return SlotOf(value);
 }

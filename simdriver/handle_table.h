@@ -11,6 +11,7 @@
 #include <stdint.h>
 
 #include "device_names.h"
+#include "sim_calls.h"
 
 enum { SIM_MAX_OPEN_DEVICES = 32, SIM_DEVICE_NAME_SIZE = 260 };
 
@@ -18,12 +19,13 @@ struct SimOpenHandle {
     uintptr_t value; /* 0: the slot is free */
     SimDeviceId device;
     char name[SIM_DEVICE_NAME_SIZE]; /* the name as the caller opened it */
+    SimDeviceReads reads;            /* the device's requests so far */
 };
 
 /* The new handle's value, or 0 when SIM_MAX_OPEN_DEVICES are open. */
 uintptr_t AddOpenHandle(const SimDeviceId *device, const char *name);
 /* The open device behind a handle value, or null. */
-const SimOpenHandle *FindOpenHandle(uintptr_t value);
+SimOpenHandle *FindOpenHandle(uintptr_t value);
 /* 1 when the handle was open (it is now closed), else 0. */
 int RemoveOpenHandle(uintptr_t value);
 

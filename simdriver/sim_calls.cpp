@@ -39,8 +39,9 @@ uint32_t SimOpenDevice(const char *text, size_t length, const char *name, SimDev
 }
 
 uint32_t SimIoControl(const char *text, size_t length, const SimDeviceId *device,
-                      uint32_t controlCode, const uint8_t *in, uint32_t inLength, uint8_t *out,
-                      uint32_t outLength, uint32_t *bytesReturned)
+                      SimDeviceReads *reads, uint32_t controlCode, const uint8_t *in,
+                      uint32_t inLength, uint8_t *out, uint32_t outLength,
+                      uint32_t *bytesReturned)
 {
     *bytesReturned = 0;
     if (!out)
@@ -59,6 +60,12 @@ uint32_t SimIoControl(const char *text, size_t length, const SimDeviceId *device
             return SIM_ERROR_INVALID_FUNCTION;
         *bytesReturned = WriteVersionReply(&keys, out);
         return SIM_ERROR_SUCCESS;
+    }
+    /* On 9x the request check has held the position to 0..3. */
+    const unsigned readSlot = device->kind == SIM_DEVICE_SMARTVSD ? command.driveIndex : 0;
+    if (reads && command.feature == SMART_READ_DATA) {
+        command.again = reads->dataRead[readSlot];
+        reads->dataRead[readSlot] = 1;
     }
     char section[SIM_SECTION_NAME_SIZE];
     if (device->kind == SIM_DEVICE_SMARTVSD)

@@ -207,12 +207,12 @@ HANDLE DriverCreateFile(LPCSTR name, DWORD access, DWORD share, DWORD dispositio
 BOOL DriverIoControl(HANDLE device, DWORD controlCode, LPVOID in, DWORD inLength, LPVOID out,
                      DWORD outLength, LPDWORD bytesReturned)
 {
-    const SimOpenHandle *open = FindOpenHandle((uintptr_t)device);
+    SimOpenHandle *open = FindOpenHandle((uintptr_t)device);
     uint32_t returned = 0;
     DWORD error = ERROR_INVALID_HANDLE;
     if (open) {
         const DriveSetText set;
-        error = SimIoControl(set.text(), set.length(), &open->device, controlCode,
+        error = SimIoControl(set.text(), set.length(), &open->device, &open->reads, controlCode,
                              (const uint8_t *)in, inLength, (uint8_t *)out, outLength, &returned);
     }
     if (bytesReturned)

@@ -17,13 +17,20 @@ enum : uint8_t {
 /* Length of SENDCMDOUTPARAMS without its data: cBufferSize and DriverStatus. */
 enum { REPLY_HEADER_LENGTH = sizeof(uint32_t) + sizeof(DRIVERSTATUS) };
 
-SimMode ModeOf(const SimDrive *drive, uint8_t feature)
+SimMode ModeOf(const SimDrive *drive, const SimCommand *command)
 {
-    if (feature == SMART_READ_DATA)
-        return drive->readData;
-    if (feature == SMART_READ_THRESHOLDS)
+    if (command->feature == SMART_READ_DATA)
+        return command->again ? drive->readDataAgain : drive->readData;
+    if (command->feature == SMART_READ_THRESHOLDS)
         return drive->readThresholds;
     return drive->returnStatus;
+}
+
+const uint8_t *SectorOf(const SimDrive *drive, const SimCommand *command)
+{
+    if (command->feature == SMART_READ_THRESHOLDS)
+        return drive->thresholdSector;
+    return command->again ? drive->dataSectorAgain : drive->dataSector;
 }
 
 } // namespace
@@ -44,7 +51,7 @@ uint32_t WriteDriveReply(const SimDrive *drive, const SimCommand *command, uint8
                          uint32_t *bytesReturned)
 {
     *bytesReturned = 0;
-    const SimMode mode = ModeOf(drive, command->feature);
+    const SimMode mode = ModeOf(drive, command);
     if (mode == SIM_MODE_FAIL)
         return SIM_ERROR_IO_DEVICE;
 
@@ -75,10 +82,15 @@ uint32_t WriteDriveReply(const SimDrive *drive, const SimCommand *command, uint8
         SENDCMDOUTPARAMS reply;
         memset(&reply, 0, sizeof reply);
         reply.cBufferSize = SMART_SECTOR_SIZE;
-        memcpy(reply.bBuffer,
-               command->feature == SMART_READ_DATA ? drive->dataSector : drive->thresholdSector,
-               SMART_SECTOR_SIZE);
+        memcpy(reply.bBuffer, SectorOf(drive, command), SMART_SECTOR_SIZE);
         memcpy(out, &reply, sizeof reply);
+    }
+    if (mode == SIM_MODE_ERROR_DATA) {
+        DRIVERSTATUS status;
+        memset(&status, 0, sizeof status);
+        status.bDriverError = DRIVER_ERROR_IDE;
+        status.bIDEError = IDE_ERROR_ABORTED;
+        memcpy(out + offsetof(SENDCMDOUTPARAMS, DriverStatus), &status, sizeof status);
     }
     *bytesReturned = replyLength;
     return SIM_ERROR_SUCCESS;

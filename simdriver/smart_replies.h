@@ -13,7 +13,12 @@
  * - Mode error: the call succeeds, DriverStatus.bDriverError 1 and bIDEError
  *   0x04 (command aborted), cBufferSize 0 and every data byte 0; only the
  *   16-byte header counts as returned.
- * - Mode fail: nothing is written, the call fails with ERROR_IO_DEVICE. */
+ * - Mode errordata: the reply of mode ok, sector or registers, with the
+ *   DriverStatus of mode error: a driver that reports the error and leaves
+ *   data in its reply.
+ * - Mode fail: nothing is written, the call fails with ERROR_IO_DEVICE.
+ * SMART READ DATA answers with ReadData and the data sector the first time
+ * on an open device, with ReadDataAgain and DataSectorAgain after that. */
 #ifndef SIMDRIVER_SMART_REPLIES_H
 #define SIMDRIVER_SMART_REPLIES_H
 

@@ -69,5 +69,6 @@ uint32_t CheckSmartRequest(const SimDeviceId *device, const SimDevice *keys, uin
     command->feature = regs.bFeaturesReg;
     command->driveHead = regs.bDriveHeadReg;
     command->driveIndex = request.bDriveNumber;
+    command->again = 0;
     return SIM_ERROR_SUCCESS;
 }

@@ -30,10 +30,12 @@ struct SimCommand {
     uint8_t feature;       /* SMART_READ_DATA, SMART_READ_THRESHOLDS or SMART_RETURN_STATUS */
     uint8_t driveHead;     /* the request's drive/head register */
     unsigned driveIndex;   /* NT: the physical drive number; 9x: the IDE position */
+    int again;             /* a SMART READ DATA after the drive's first on the open device */
 };
 
 /* 0 when the driver accepts the request (command is then filled for the two
- * drive commands), else the error code. A null in counts as length 0. */
+ * drive commands, again 0), else the error code. A null in counts as
+ * length 0. */
 uint32_t CheckSmartRequest(const SimDeviceId *device, const SimDevice *keys, uint32_t controlCode,
                            const uint8_t *in, uint32_t inLength, uint32_t outLength,
                            SimCommand *command);

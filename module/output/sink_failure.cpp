@@ -13,6 +13,8 @@ enum { CAUSE_SIZE = 80, LINE_SIZE = 512 };
 BOOL watching;
 BOOL failed;
 char sinkName[MAX_PATH];
+char failureCause[CAUSE_SIZE];
+DWORD failureError;
 char failureLine[LINE_SIZE];
 
 } // namespace
@@ -29,19 +31,25 @@ void NoteSinkFailure(const char *cause, DWORD error)
     if (!watching || failed)
         return;
     failed = TRUE;
-    char shownCause[CAUSE_SIZE];
-    lstrcpynA(shownCause, cause ? cause : "", sizeof shownCause);
+    lstrcpynA(failureCause, cause ? cause : "", sizeof failureCause);
+    failureError = error;
     if (error != 0)
         wsprintfA(failureLine, "TALVIDRA: the report did not reach %s: %s (error %lu)\n",
-                  sinkName, shownCause, (unsigned long)error);
+                  sinkName, failureCause, (unsigned long)error);
     else
         wsprintfA(failureLine, "TALVIDRA: the report did not reach %s: %s\n", sinkName,
-                  shownCause);
+                  failureCause);
 }
 
 BOOL SinkFailed(void)
 {
     return failed;
+}
+
+const char *SinkFailureCause(DWORD *error)
+{
+    *error = failed ? failureError : 0;
+    return failed ? failureCause : "";
 }
 
 void TraceSinkFailure(void)

@@ -24,6 +24,9 @@ void SinkFailureWatch(const char *sink);
 void NoteSinkFailure(const char *cause, DWORD error);
 /* A failure has been kept: the sinks write nothing more. */
 BOOL SinkFailed(void);
+/* The kept failure's cause, and its error code in *error (0: none); an
+ * empty cause and 0 while none is kept. */
+const char *SinkFailureCause(DWORD *error);
 /* Writes the one debugger line of the kept failure:
  * "TALVIDRA: the report did not reach <sink>: <cause>[ (error <n>)]". */
 void TraceSinkFailure(void);

@@ -47,9 +47,9 @@ struct DriveSetText {
     size_t length;
 };
 
-SimMode ModeOf(const SimDrive &drive, uint8_t feature)
+SimMode ModeOf(const SimDrive &drive, uint8_t feature, bool again)
 {
-    if (feature == SMART_READ_DATA) return drive.readData;
+    if (feature == SMART_READ_DATA) return again ? drive.readDataAgain : drive.readData;
     if (feature == SMART_READ_THRESHOLDS) return drive.readThresholds;
     return drive.returnStatus;
 }
@@ -63,18 +63,22 @@ bool AllZero(const uint8_t *bytes, size_t length)
     return true;
 }
 
-/* The module's three requests to one present drive, as the survey builds
- * them, and the two sectors through the attribute walk. */
-void SurveyDrive(const DriveSetText &set, const SimDeviceId &device, bool isNT, int drive,
-                 const char *section)
+/* The module's four requests to one present drive on the open device, as
+ * the survey builds and orders them (the second SMART READ DATA answered
+ * with the keys of the later reads), and the sectors through the attribute
+ * walk. */
+void SurveyDrive(const DriveSetText &set, const SimDeviceId &device, SimDeviceReads *reads,
+                 bool isNT, int drive, const char *section)
 {
     SimDrive keys;
     LoadDrive(set.text, set.length, section, &keys, NULL);
-    static const uint8_t kFeatures[3] = {SMART_READ_THRESHOLDS, SMART_READ_DATA, SMART_RETURN_STATUS};
+    static const uint8_t kFeatures[4] = {SMART_READ_DATA, SMART_RETURN_STATUS,
+                                         SMART_READ_THRESHOLDS, SMART_READ_DATA};
     uint8_t sectors[2][SMART_SECTOR_SIZE];
     bool read[2] = {false, false};
-    for (int f = 0; f < 3; ++f) {
+    for (int f = 0; f < 4; ++f) {
         const uint8_t feature = kFeatures[f];
+        const bool again = f == 3;
         const bool sector = feature != SMART_RETURN_STATUS;
         std::unique_ptr<uint8_t[]> in(new uint8_t[sizeof(SENDCMDINPARAMS)]);
         BuildSmartRequest(reinterpret_cast<SENDCMDINPARAMS *>(in.get()), feature, isNT, drive,
@@ -83,11 +87,12 @@ void SurveyDrive(const DriveSetText &set, const SimDeviceId &device, bool isNT, 
         std::unique_ptr<uint8_t[]> out(new uint8_t[outLength]());
         uint32_t returned = 0xFFFFFFFF;
         const uint32_t error =
-            SimIoControl(set.text, set.length, &device,
+            SimIoControl(set.text, set.length, &device, reads,
                          sector ? SMART_RCV_DRIVE_DATA : SMART_SEND_DRIVE_COMMAND, in.get(),
                          SMART_REQUEST_LENGTH, out.get(), outLength, &returned);
-        const SimMode mode = ModeOf(keys, feature);
-        FUZZ_CHECK(mode == SIM_MODE_OK || mode == SIM_MODE_FAIL || mode == SIM_MODE_ERROR);
+        const SimMode mode = ModeOf(keys, feature, again);
+        FUZZ_CHECK(mode == SIM_MODE_OK || mode == SIM_MODE_FAIL || mode == SIM_MODE_ERROR ||
+                   mode == SIM_MODE_ERROR_DATA);
         if (mode == SIM_MODE_FAIL) {
             FUZZ_CHECK(error == SIM_ERROR_IO_DEVICE && returned == 0);
             continue;
@@ -103,11 +108,12 @@ void SurveyDrive(const DriveSetText &set, const SimDeviceId &device, bool isNT, 
             continue;
         }
         FUZZ_CHECK(returned == outLength);
-        FUZZ_CHECK(out[4] == 0);
+        FUZZ_CHECK(mode == SIM_MODE_ERROR_DATA ? out[4] == 1 && out[5] == 0x04 : out[4] == 0);
         if (sector) {
             FUZZ_CHECK(bufferSize == SMART_SECTOR_SIZE);
-            const uint8_t *expected =
-                feature == SMART_READ_DATA ? keys.dataSector : keys.thresholdSector;
+            const uint8_t *expected = feature == SMART_READ_THRESHOLDS ? keys.thresholdSector
+                                      : again                          ? keys.dataSectorAgain
+                                                                       : keys.dataSector;
             FUZZ_CHECK(memcmp(data, expected, SMART_SECTOR_SIZE) == 0);
             const int which = feature == SMART_READ_DATA ? 0 : 1;
             memcpy(sectors[which], data, SMART_SECTOR_SIZE);
@@ -141,10 +147,13 @@ void SurveyDevice(const DriveSetText &set, const char *name, bool isNT)
     SimDevice keys;
     FUZZ_CHECK(LoadDevice(set.text, set.length, section, &keys, NULL) == 1 && keys.open);
 
+    SimDeviceReads reads;
+    memset(&reads, 0, sizeof reads);
     std::unique_ptr<uint8_t[]> reply(new uint8_t[sizeof(GETVERSIONINPARAMS)]());
     uint32_t returned = 0;
-    const uint32_t error = SimIoControl(set.text, set.length, &device, SMART_GET_VERSION, NULL, 0,
-                                        reply.get(), sizeof(GETVERSIONINPARAMS), &returned);
+    const uint32_t error = SimIoControl(set.text, set.length, &device, &reads, SMART_GET_VERSION,
+                                        NULL, 0, reply.get(), sizeof(GETVERSIONINPARAMS),
+                                        &returned);
     if (!keys.getVersion) {
         FUZZ_CHECK(error != SIM_ERROR_SUCCESS && returned == 0);
         return;
@@ -157,7 +166,7 @@ void SurveyDevice(const DriveSetText &set, const char *name, bool isNT)
     FUZZ_CHECK(version.fCapabilities == keys.capabilities);
 
     if (isNT) {
-        SurveyDrive(set, device, true, (int)device.number, section);
+        SurveyDrive(set, device, &reads, true, (int)device.number, section);
         return;
     }
     for (int position = 0; position < 4; ++position) {
@@ -165,7 +174,7 @@ void SurveyDevice(const DriveSetText &set, const char *name, bool isNT)
             continue;
         char drive[SIM_SECTION_NAME_SIZE];
         PositionSectionName((unsigned)position, drive);
-        SurveyDrive(set, device, false, position, drive);
+        SurveyDrive(set, device, &reads, false, position, drive);
     }
 }
 
@@ -236,7 +245,7 @@ void CheckRawRequest(const DriveSetText &set, const std::string &raw)
     for (uint32_t code : kCodes) {
         std::unique_ptr<uint8_t[]> out(new uint8_t[sizeof(SENDCMDOUTPARAMS)]);
         uint32_t returned = 0xFFFFFFFF;
-        const uint32_t error = SimIoControl(set.text, set.length, &device, code, block,
+        const uint32_t error = SimIoControl(set.text, set.length, &device, NULL, code, block,
                                             SMART_REQUEST_LENGTH, out.get(),
                                             sizeof(SENDCMDOUTPARAMS), &returned);
         if (error != SIM_ERROR_SUCCESS)
@@ -244,8 +253,8 @@ void CheckRawRequest(const DriveSetText &set, const std::string &raw)
         else
             FUZZ_CHECK(returned == 16 || returned == 24 || returned == sizeof(SENDCMDOUTPARAMS));
         returned = 0xFFFFFFFF;
-        FUZZ_CHECK(SimIoControl(set.text, set.length, &gone, code, block, SMART_REQUEST_LENGTH,
-                                NULL, 0, &returned) == SIM_ERROR_NOT_READY);
+        FUZZ_CHECK(SimIoControl(set.text, set.length, &gone, NULL, code, block,
+                                SMART_REQUEST_LENGTH, NULL, 0, &returned) == SIM_ERROR_NOT_READY);
         FUZZ_CHECK(returned == 0);
     }
 }

@@ -66,6 +66,18 @@ seed turn_wait wraps-in-32-bits '4294967301'
 seed turn_wait fills-the-buffer "$(repeat 30 '0')1"
 seed turn_wait empty ''
 
+# --- capture: the capture program's tail, NUL, a run of the survey's calls
+# (each call: an operation byte, a handle byte, then its own bytes; see
+# capture_fuzz.cpp) --------------------------------------------------------
+seed capture default ''
+seed capture named 'case17.ini'
+seed capture quoted-with-blank '"C:\\My Cases\\case 17.ini"'
+seed capture usage '/?'
+seed capture two-names 'a.ini b.ini'
+seed capture stream 'a.ini:s'
+seed capture nt-survey "\0\x00\x00\x02\x01\x00\x00\x01\x00\x02\x00\x00\x00\x08\x01\x01\x00\x00\x07$(repeat 19 '\x00')\x01\x02\x00\x01\x20\x00\x00\x00\x00\xd0\x00\x00\x4f\xc2\x00\xb0\x00$(repeat 20 '\x00')\xb0\x00\x02$(repeat 526 '\x07')\x01\x03\x00\x01\x00\x01\x00\x00"
+seed capture 9x-open-refused "out.ini\0\x00\x00\x01\x01\x00\x80\x00\x01"
+
 # --- html_cells: a row (also the first heading line), NUL, second line --
 seed html_cells tab-at-end 'A\t'
 seed html_cells trailing-tab-stripped 'A\tB\t'
@@ -217,6 +229,7 @@ seed drive_set attr-value-flag-word '[PhysicalDrive0]\n\0005 0xFAFD 100 100 36 7
 seed drive_set attr-value-out-of-range '[PhysicalDrive0]\n\0005 0x10000 256 100 36 0x1000000000000'
 seed drive_set bad-lines-nt '[Machine]\nFamily=OS2\nColour=red\n[PhysicalDrive0]\nVersion=abc\nVersion=2\nReadData=maybe\nAttr0=5 0x10000 100 100 36\nAttr30=1 1 1 1 1\nDataSector=00ff\nno equals sign\n[smartvsd]\nReadData=x\n[physicaldrive0]\nOpen=0\n'
 seed drive_set sections-not-read-or-reached '[PhysicalDrive0]\nOpen=0\n[PhysicalDrive2]\nVersion=x\n[PhysicalDrive01]\n[PhysicalDrve1]\n[]\n[Position0]\nVersion=x\nAttr0=5 0x33 100 1'
+seed drive_set read-data-again "[Machine]\\r\\nFamily=9x\\r\\n[smartvsd]\\r\\nIDEDeviceMap=0x05\\r\\n[Position0]\\r\\nReadData=errordata\\r\\nDataSector=$(repeat 128 '00FF11EE')\\r\\nReadDataAgain=ok\\r\\nDataSectorAgain=$(repeat 128 '12345678')\\r\\nReturnStatus=ERRORDATA\\r\\n[Position2]\\r\\nReadDataAgain=fail\\r\\nDataSectorAgain=00\\r\\n"
 seed drive_set blanks-ending-the-text '[PhysicalDrive0]\nVersion=2\n \t '
 seed drive_set bad-lines-9x '[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x09\nReadData=fail\nAttr0=1 1 1 1 1\n[Position0]\nVersion=2\nStatus=0x4F\n[Position3]\nAttr29=5 0x33 100 100 256\n[Position4]\nVersion=x\n[PhysicalDrive0]\nVersion=x\n'
 

@@ -1,9 +1,9 @@
 // The version resource of the built programs, read back from them as
 // Windows reads it (GetFileVersionInfoA and VerQueryValueA, as the file's
-// properties show it). The module is checked in both builds: the
-// simulated-driver program links the same resources. Their application
-// manifests are read on the build machine (talvidra_manifest_test in this
-// folder's CMakeLists.txt).
+// properties show it). The module and the capture program are checked in
+// both builds: the simulated-driver programs link the same resources. Their
+// application manifests are read on the build machine
+// (talvidra_manifest_test in this folder's CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -30,6 +30,10 @@ const Program kPrograms[] = {
      "SMART drive report module of Brindmoor For Windows"},
     {"PatchInstaller", TALVPTCH_EXE, "TALVPTCH.EXE",
      "Patch installer of the Brindmoor For Windows SMART drive report module"},
+    {"Capture", TALVCAPT_REAL_EXE, "TALVCAPT.EXE",
+     "Drive capture of the Brindmoor For Windows SMART drive report module, for support"},
+    {"SimulatedDriverCapture", TALVCAPT_SIM_EXE, "TALVCAPT.EXE",
+     "Drive capture of the Brindmoor For Windows SMART drive report module, for support"},
 };
 
 void PrintTo(const Program &program, std::ostream *out) { *out << program.label; }

@@ -234,7 +234,7 @@ TEST_P(FailureModes, EachModeAnswersItsOwnCommand)
         {"ReturnStatus", SMART_RETURN_STATUS},
     };
     for (bool ninex : {false, true}) {
-        for (const char *mode : {"ok", "fail", "error", "ERROR", "bogus"}) {
+        for (const char *mode : {"ok", "fail", "error", "ERROR", "errordata", "ErrorData", "bogus"}) {
             SCOPED_TRACE(testing::Message() << (ninex ? "9x " : "NT ") << target.key << "=" << mode);
             const std::string driveKeys = std::string("Attr0=5 3 100 100 36\nStatus=0xF4 0x2C\n") +
                                           target.key + "=" + mode + "\n";
@@ -264,7 +264,10 @@ TEST_P(FailureModes, EachModeAnswersItsOwnCommand)
                         ASSERT_EQ(0, reply.out[16 + i]) << "data byte " << i;
                 } else {
                     ASSERT_TRUE(reply.ok);
-                    EXPECT_EQ(0, reply.out[4]) << "bDriverError";
+                    const bool withData = affected && (chosen == "errordata" || chosen == "ErrorData");
+                    EXPECT_EQ(withData ? 1 : 0, reply.out[4]) << "bDriverError";
+                    EXPECT_EQ(withData ? 0x04 : 0, reply.out[5]) << "bIDEError";
+                    EXPECT_EQ(16 + dataLength, reply.returned);
                     // The drive's own data: attribute 5 / threshold 36 / F4 2C.
                     const uint8_t first = reply.out[16 + (command.feature == SMART_RETURN_STATUS ? 3 : 2)];
                     EXPECT_EQ(command.feature == SMART_RETURN_STATUS ? 0xF4 : 5, first);
@@ -285,6 +288,83 @@ INSTANTIATE_TEST_SUITE_P(ThreeCommands, FailureModes,
                          [](const testing::TestParamInfo<ModeCase> &info) {
                              return std::string(info.param.key);
                          });
+
+// The second and every later SMART READ DATA of a drive on one open device
+// gets ReadDataAgain and DataSectorAgain; each defaults to the first's.
+TEST_F(SimDriverTest, LaterDataReadsOnAnOpenDeviceTakeTheirOwnKeys)
+{
+    uint8_t later[512];
+    for (int i = 0; i < 512; ++i)
+        later[i] = (uint8_t)(i * 5 + 1);
+    const std::string laterHex = HexOf(later, 512, true);
+    uint8_t first[512] = {0};
+    first[2] = 5;
+    first[5] = 100; // value
+    first[6] = 100; // worst
+    const struct {
+        const char *keys;
+        bool againOk;
+        uint8_t againError;   /* bDriverError of the later reads */
+        const uint8_t *again; /* their data; null: all zero */
+    } cases[] = {
+        {"", true, 0, first},
+        {"ReadDataAgain=fail\n", false, 0, nullptr},
+        {"ReadDataAgain=error\n", true, 1, nullptr},
+        {"ReadDataAgain=errordata\n", true, 1, first},
+        {"DataSectorAgain=LATER\n", true, 0, later},
+        {"ReadDataAgain=errordata\nDataSectorAgain=LATER\n", true, 1, later},
+        {"DataSectorAgain=0102\n", true, 0, first},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        std::string keys = c.keys;
+        const size_t at = keys.find("LATER");
+        if (at != std::string::npos)
+            keys.replace(at, 5, laterHex);
+        ASSERT_TRUE(WriteDriveSet("[PhysicalDrive0]\nAttr0=5 0 100 100 36\n" + keys));
+        for (int open = 0; open < 2; ++open) {
+            SCOPED_TRACE(open == 0 ? "first open" : "opened again");
+            HANDLE device = Open("\\\\.\\PhysicalDrive0");
+            ASSERT_NE(INVALID_HANDLE_VALUE, device);
+            // A refused request (another drive's number) reaches no drive.
+            EXPECT_FALSE(Command(device, SMART_READ_DATA, 1, 0).ok);
+            const IoResult one = Command(device, SMART_READ_DATA, 0, 0);
+            ASSERT_TRUE(one.ok);
+            EXPECT_EQ(0, one.out[4]);
+            EXPECT_EQ(HexOf(first, 512, false), HexOf(Sector(one), 512, false));
+            EXPECT_TRUE(Command(device, SMART_READ_THRESHOLDS, 0, 0).ok);
+            for (int read = 2; read <= 3; ++read) {
+                SCOPED_TRACE(read);
+                const IoResult again = Command(device, SMART_READ_DATA, 0, 0);
+                ASSERT_EQ(c.againOk, (bool)again.ok);
+                if (!c.againOk) {
+                    EXPECT_EQ((DWORD)ERROR_IO_DEVICE, again.error);
+                    continue;
+                }
+                EXPECT_EQ(c.againError, again.out[4]);
+                const uint8_t zero[512] = {0};
+                EXPECT_EQ(HexOf(c.again ? c.again : zero, 512, false),
+                          HexOf(Sector(again), 512, false));
+            }
+            EXPECT_TRUE(Close(device));
+        }
+    }
+}
+
+TEST_F(SimDriverTest, NinexPositionsCountTheirDataReadsApart)
+{
+    ASSERT_TRUE(WriteDriveSet("[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x05\n"
+                              "[Position0]\nAttr0=10 0 100 100 10\nReadDataAgain=fail\n"
+                              "[Position2]\nAttr0=12 0 100 100 12\nReadDataAgain=fail\n"));
+    HANDLE device = Open("\\\\.\\smartvsd");
+    ASSERT_NE(INVALID_HANDLE_VALUE, device);
+    EXPECT_TRUE(Command(device, SMART_READ_DATA, 0, 0xA0).ok);
+    const IoResult otherFirst = Command(device, SMART_READ_DATA, 2, 0xA0);
+    ASSERT_TRUE(otherFirst.ok) << "position 0's read is not position 2's";
+    EXPECT_EQ(12, Sector(otherFirst)[2]);
+    EXPECT_FALSE(Command(device, SMART_READ_DATA, 0, 0xA0).ok);
+    EXPECT_FALSE(Command(device, SMART_READ_DATA, 2, 0xA0).ok);
+}
 
 TEST_F(SimDriverTest, NinexDrivesAreDescribedByTheirPositions)
 {

@@ -232,10 +232,12 @@ TEST_F(BadLines, NameEachKindOfUnusableValue)
          "bad [PhysicalDrive0] Status=0x4F: not two numbers\r\n"
          "bad [PhysicalDrive1] Status=0x4F 0x100: bCylHighReg above 255\r\n"},
         {"unknown words",
-         "[Machine]\nFamily=OS2\n[PhysicalDrive0]\nReadData=maybe\nReturnStatus=\n",
+         "[Machine]\nFamily=OS2\n[PhysicalDrive0]\nReadData=maybe\nReturnStatus=\n"
+         "ReadDataAgain=error data\n",
          "bad [Machine] Family=OS2: not NT or 9x\r\n"
-         "bad [PhysicalDrive0] ReadData=maybe: not ok, fail or error\r\n"
-         "bad [PhysicalDrive0] ReturnStatus=: not ok, fail or error\r\n"},
+         "bad [PhysicalDrive0] ReadData=maybe: not ok, fail, error or errordata\r\n"
+         "bad [PhysicalDrive0] ReturnStatus=: not ok, fail, error or errordata\r\n"
+         "bad [PhysicalDrive0] ReadDataAgain=error data: not ok, fail, error or errordata\r\n"},
         {"sectors",
          "[PhysicalDrive0]\nDataSector=00ff\nThresholdSector=" + std::string(1023, '0') + "g\n"
          "[PhysicalDrive1]\nDataSector=" + longValue + "\n",
@@ -244,6 +246,9 @@ TEST_F(BadLines, NameEachKindOfUnusableValue)
              "...: character 1024 is not a hex digit\r\n"
          "bad [PhysicalDrive1] DataSector=" + std::string(256, '0') +
              "...: longer than 1024 characters\r\n"},
+        {"the sector of the later data reads",
+         "[PhysicalDrive0]\nDataSectorAgain=00ff\n",
+         "bad [PhysicalDrive0] DataSectorAgain=00ff: 4 characters, not 1024 hex digits\r\n"},
         {"unknown keys and lines",
          "[PhysicalDrive0]\nColour=blue\nAttr30=1 1 1 1 1\nAttr00=1 1 1 1 1\nVersion 3\n=5\n"
          "[Machine]\nVersion=1\n",
@@ -268,7 +273,7 @@ TEST_F(BadLines, NameEachKindOfUnusableValue)
          "bad [Position0] Version=2: not a key of this section\r\n"},
         {"9x: every position, whether the device map shows it or not",
          "[Machine]\nFamily=9x\n[smartvsd]\nIDEDeviceMap=0x01\n[Position3]\nReadData=x\n",
-         "bad [Position3] ReadData=x: not ok, fail or error\r\n"},
+         "bad [Position3] ReadData=x: not ok, fail, error or errordata\r\n"},
         {"sections the driver does not read: 9x, each header once, its lines not judged",
          "[Machine]\nFamily=9x\n[PhysicalDrive0]\nVersion=x\n[Position4]\nVersion=x\n"
          "[Other]\nVersion=x\n[other]\n",

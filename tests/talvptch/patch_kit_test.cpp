@@ -69,12 +69,13 @@ struct KitCase {
     const char *name;
     const char *kitDir;           // where the launcher unpacked the kit
     const char *builtModule;      // the build's program the kit's module was made from
+    const char *builtCapture;     // and its capture program
     bool sampleMachine;           // the module plays the sample machine's drives
 };
 
 const KitCase kKits[] = {
-    {"Vendor", PATCH_KIT_DIR, TALVIDRA_REAL_EXE, false},
-    {"SimulatedDriver", PATCH_SIM_KIT_DIR, TALVIDRA_SIM_EXE, true},
+    {"Vendor", PATCH_KIT_DIR, TALVIDRA_REAL_EXE, TALVCAPT_REAL_EXE, false},
+    {"SimulatedDriver", PATCH_SIM_KIT_DIR, TALVIDRA_SIM_EXE, TALVCAPT_SIM_EXE, true},
 };
 
 void PrintTo(const KitCase &c, std::ostream *out)
@@ -115,11 +116,14 @@ protected:
 TEST_P(PatchKit, InstallsItsModuleFilesWhichReportAsBuilt)
 {
     const std::string kit = GetParam().kitDir;
-    const std::vector<std::string> kitEntries = {"README.TXT", "TALVIDRA.EXE", "TALVPTCH.EXE"};
+    const std::vector<std::string> kitEntries = {"README.TXT", "TALVCAPT.EXE", "TALVIDRA.EXE",
+                                                 "TALVPTCH.EXE"};
     ASSERT_EQ(kitEntries, FolderEntries(kit));
     const std::map<std::string, std::string> kitModule = ModuleFiles(kit);
     EXPECT_EQ(ReadWholeFile(GetParam().builtModule), kitModule.at("TALVIDRA.EXE"))
         << "the kit holds the module as built";
+    EXPECT_EQ(ReadWholeFile(GetParam().builtCapture), ReadWholeFile(PathIn(kit, "TALVCAPT.EXE")))
+        << "and the capture program";
 
     // The installation: the host's program and mark-up, an older module and
     // a module file the kit no longer has, in a folder emptied first (by
@@ -151,6 +155,8 @@ TEST_P(PatchKit, InstallsItsModuleFilesWhichReportAsBuilt)
     wsprintfA(patched, "Result: installation patched, %u module file%s copied in.",
               (unsigned)kitModule.size(), kitModule.size() == 1 ? "" : "s");
     EXPECT_NE(std::string::npos, screen.find(patched)) << screen;
+    EXPECT_FALSE(testhost::FileExists(PathIn(install.folder, "TALVCAPT.EXE")))
+        << "the capture program stays in the kit";
     EXPECT_EQ("the host suite", ReadWholeFile(PathIn(install.folder, "MAIN.EXE")));
     EXPECT_EQ("[HTMLHeader]\r\n", ReadWholeFile(PathIn(install.folder, testhost::kMarkupIni)));
 
@@ -174,6 +180,32 @@ TEST_P(PatchKit, InstallsItsModuleFilesWhichReportAsBuilt)
         ASSERT_FALSE(explanation.empty());
         EXPECT_NE(std::string::npos, installed.find(explanation)) << installed;
     }
+}
+
+// Support's customer runs the kit's capture program from a folder of their
+// own: TVCAPTUR.INI is written there, and the kit's folder is left as it was.
+TEST_P(PatchKit, ItsCaptureProgramWritesIntoTheCurrentFolder)
+{
+    const std::string kit = GetParam().kitDir;
+    const std::vector<std::string> kitEntries = FolderEntries(kit);
+    testhost::ProgramFolder here;
+    ASSERT_TRUE(testhost::PrepareProgramFolder(TALVPTCH_EXE, &here,
+                                               (std::string("Capture") + GetParam().name).c_str()));
+    ASSERT_TRUE(DeleteFileA(here.program.c_str()));
+    testhost::Launch capture = testhost::LaunchOf(PathIn(kit, "TALVCAPT.EXE"), "");
+    capture.currentDir = here.folder;
+    if (GetParam().sampleMachine)
+        capture.env.push_back({"TALVIDRA_DRIVES", EXAMPLES_DIR "\\machines\\nt-sample.ini"});
+    const testhost::RunResult run = testhost::Run(capture);
+    ASSERT_TRUE(testhost::Finished(run));
+    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_EQ(std::vector<std::string>{"TVCAPTUR.INI"}, FolderEntries(here.folder));
+    const std::string file = ReadWholeFile(PathIn(here.folder, "TVCAPTUR.INI"));
+    EXPECT_EQ(0u, file.find("; Captured by TALVCAPT")) << file;
+    // Under Wine the real driver calls find no SMART drive: no sector read.
+    EXPECT_EQ(GetParam().sampleMachine, file.find("\r\nDataSector=") != std::string::npos)
+        << file;
+    EXPECT_EQ(kitEntries, FolderEntries(kit));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kits, PatchKit, ::testing::ValuesIn(kKits),

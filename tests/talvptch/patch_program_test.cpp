@@ -291,32 +291,12 @@ protected:
 
     static std::string RunIntoFile(const ProgramFolder &source, const char *tail, DWORD *exitCode)
     {
-        const std::string outputPath = source.folder + "_output.txt";
-        SECURITY_ATTRIBUTES inherit = {sizeof inherit, NULL, TRUE};
-        HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-        HANDLE input = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   &inherit, OPEN_EXISTING, 0, NULL);
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = input;
-        startup.hStdOutput = output;
-        startup.hStdError = output;
-        std::string commandLine = "\"" + source.program + "\" " + tail;
-        PROCESS_INFORMATION info = {};
-        *exitCode = STILL_ACTIVE;
-        if (CreateProcessA(NULL, &commandLine[0], NULL, NULL, TRUE, DETACHED_PROCESS, NULL,
-                           source.folder.c_str(), &startup, &info)) {
-            if (WaitForSingleObject(info.hProcess, 60000) != WAIT_OBJECT_0)
-                TerminateProcess(info.hProcess, 0xDEAD);
-            GetExitCodeProcess(info.hProcess, exitCode);
-            CloseHandle(info.hThread);
-            CloseHandle(info.hProcess);
-        }
-        CloseHandle(output);
-        CloseHandle(input);
-        return WithLineFeeds(ReadWholeFile(outputPath));
+        testhost::Launch launch = testhost::LaunchOf(source.program, tail);
+        launch.currentDir = source.folder;
+        launch.outputFile = source.folder + "_output.txt";
+        const testhost::RunResult run = testhost::Run(launch);
+        *exitCode = run.exitCode;
+        return WithLineFeeds(ReadWholeFile(launch.outputFile));
     }
 
     ProgramFolder source_;
