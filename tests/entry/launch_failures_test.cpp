@@ -281,17 +281,25 @@ struct MidRunCase {
     MidRun what;
     bool html;
     const char *cause; /* nullptr: the run ends whole */
+    /* An INI run may name this cause instead: a profile call after the
+     * removal makes the file anew without the check section, and the next
+     * key's check can see that before the identity check before the replace. */
+    const char *cutCause;
 };
 
 const MidRunCase kMidRunCases[] = {
-    {"HtmlTempDeleted", MidRun::TempDeleted, true, nullptr},
-    {"IniTempDeleted", MidRun::TempDeleted, false, nullptr},
-    {"HtmlTempUnlinked", MidRun::TempUnlinked, true, "the file cannot be opened (error 2)"},
-    {"IniTempUnlinked", MidRun::TempUnlinked, false, "its temporary file was removed or replaced"},
-    {"HtmlTempReplaced", MidRun::TempReplaced, true, "its temporary file was removed or replaced"},
-    {"IniTempReplaced", MidRun::TempReplaced, false, "its temporary file was removed or replaced"},
-    {"HtmlFolderRemade", MidRun::FolderRemade, true, "the file cannot be opened (error 2)"},
-    {"IniFolderRemade", MidRun::FolderRemade, false, "its temporary file was removed or replaced"},
+    {"HtmlTempDeleted", MidRun::TempDeleted, true, nullptr, nullptr},
+    {"IniTempDeleted", MidRun::TempDeleted, false, nullptr, nullptr},
+    {"HtmlTempUnlinked", MidRun::TempUnlinked, true, "the file cannot be opened (error 2)", nullptr},
+    {"IniTempUnlinked", MidRun::TempUnlinked, false, "its temporary file was removed or replaced",
+     "the file as written is not whole"},
+    {"HtmlTempReplaced", MidRun::TempReplaced, true, "its temporary file was removed or replaced",
+     nullptr},
+    {"IniTempReplaced", MidRun::TempReplaced, false, "its temporary file was removed or replaced",
+     nullptr},
+    {"HtmlFolderRemade", MidRun::FolderRemade, true, "the file cannot be opened (error 2)", nullptr},
+    {"IniFolderRemade", MidRun::FolderRemade, false, "its temporary file was removed or replaced",
+     "the file as written is not whole"},
 };
 
 void PrintTo(const MidRunCase &c, std::ostream *out)
@@ -360,7 +368,10 @@ TEST_P(LaunchMidRunTest, ReportArrivesWholeOrNotAtAll)
     }
     program.Resume();
 
-    EXPECT_TRUE(FailedOrWhole(program, target, c.cause, c.html, 7));
+    ::testing::AssertionResult told = FailedOrWhole(program, target, c.cause, c.html, 7);
+    if (!told && c.cutCause)
+        told = FailedOrWhole(program, target, c.cutCause, c.html, 7);
+    EXPECT_TRUE(told);
     EXPECT_TRUE(SideFiles(folder).empty()) << "a temporary file is left";
 }
 
