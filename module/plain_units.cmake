@@ -7,15 +7,16 @@
 # missing here.
 set(TALVIDRA_PLAIN_UNITS
   ${CMAKE_CURRENT_LIST_DIR}/entry/launch_parse.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/entry/output_lock_name.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/entry/turn_wait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output/html_cells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output/ini_scan.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/strings/path_rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/platform/path_rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings/turn_wait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strings/string_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/attribute_walk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/capability_decision.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/survey/key_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/report_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/smart_request.cpp
   ${CMAKE_CURRENT_LIST_DIR}/survey/status_decision.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/target_file/identity_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/window_layout.cpp)

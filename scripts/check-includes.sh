@@ -2,7 +2,9 @@
 # check-includes.sh - reads the #include lines of the tree and fails when
 #  - two units of module/ include each other, directly or in a longer
 #    circle (a unit is a .h and its .cpp),
-#  - the folders of module/ depend on each other in a circle, or
+#  - the folders of module/ depend on each other in a circle, or otherwise
+#    than the layering below says (a folder includes from one it does not
+#    name there, or no longer includes from one it names), or
 #  - a unit of module/, simdriver/, talvptch/, talvcapt/ or overridelib/ that reaches
 #    no <windows.h> is missing from its folder's plain_units.cmake (the
 #    native sanitizer build would leave it out), or a listed one reaches it.
@@ -69,6 +71,41 @@ folders = {(a.split(os.sep)[0], b.split(os.sep)[0]) for a, b in edges
 for cycle in cycles(folders):
     print('folders of module/ depend in a circle: ' + ' -> '.join(cycle))
     bad = True
+
+# The layering of module/: the folders each folder includes from, the lowest
+# first. README.md states the same in its layering paragraph. The resource
+# script's folder (resources/, its ids in resource.h) is below every layer.
+LAYERS = {
+    'driver': (),
+    'strings': (),
+    'platform': ('driver',),
+    'settings': ('platform',),
+    'output': ('platform',),
+    'survey': ('driver', 'output', 'platform', 'settings', 'strings'),
+    'target_file': ('output', 'platform'),
+    'window': ('output', 'strings'),
+    'entry': ('output', 'platform', 'settings', 'strings', 'survey', 'target_file', 'window'),
+}
+present = sorted(name for name in os.listdir(module)
+                 if os.path.isdir(os.path.join(module, name)) and name != 'resources'
+                 and any(sources(os.path.join(module, name))))
+for name in present:
+    if name not in LAYERS:
+        print('module/%s has no place in the layering of scripts/check-includes.sh' % name)
+        bad = True
+for name in sorted(LAYERS):
+    if name not in present:
+        print('the layering names module/%s, which holds no source' % name)
+        bad = True
+        continue
+    used = {b for a, b in folders if a == name}
+    for other in sorted(used - set(LAYERS[name])):
+        print('module/%s includes from module/%s, which its layer does not name' % (name, other))
+        bad = True
+    for other in sorted(set(LAYERS[name]) - used):
+        print('the layering lets module/%s include from module/%s, which it does not'
+              % (name, other))
+        bad = True
 
 # Plain units: reaching <windows.h> through quoted includes, or not.
 roots = [module, os.path.join(module, 'resources')]

@@ -31,7 +31,7 @@
 #include "sim_calls.h"
 #include "sim_errors.h"
 #include "drive_set.h"
-#include "strings/path_rules.h"
+#include "platform/path_rules.h"
 
 static_assert(SIM_ERROR_SUCCESS == ERROR_SUCCESS, "error code");
 static_assert(SIM_ERROR_INVALID_FUNCTION == ERROR_INVALID_FUNCTION, "error code");

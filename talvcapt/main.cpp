@@ -7,7 +7,7 @@
  *
  * The file is the one named on the command line, or TVCAPTUR.INI in the
  * current folder (capture_args.h). It is written as the module writes its
- * report files (entry/output_replace.h): in turn with other writers of the
+ * report files (target_file/temp_file.h): in turn with other writers of the
  * same file, into a temporary file beside it that replaces it only when
  * every write succeeded. The console shows what was recorded per device
  * and drive, and its last line "Result: ..." the file's name; the exit
@@ -20,11 +20,11 @@
 #include "capture_record.h"
 #include "capture_seam.h"
 #include "entry/launch_parse.h"
-#include "entry/output_lock.h"
-#include "entry/output_replace.h"
 #include "entry/report_run.h"
 #include "output/sink_failure.h"
 #include "program_version.h"
+#include "target_file/temp_file.h"
+#include "target_file/turn.h"
 
 namespace {
 

@@ -16,14 +16,12 @@
 #include "output/module_context.h"
 #include "output/run_flags.h"
 #include "output/sink_failure.h"
-#include "output_lock.h"
-#include "output_replace.h"
 #include "report_run.h"
 #include "resource.h"
+#include "settings/settings_file.h"
 #include "strings/local_strings.h"
-#include "strings/platform.h"
-#include "survey/survey_drives.h"
-#include "turn_wait.h"
+#include "target_file/temp_file.h"
+#include "target_file/turn.h"
 #include "window/main_window.h"
 #include "window/window_proc.h"
 
@@ -40,17 +38,6 @@ enum { HOST_WINDOW_NAME_SIZE = 32 };
 const UINT kNoErrorBoxes = SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX;
 
 enum FileStart { FS_APPEND, FS_DELETE_FIRST };
-
-/* How long a file-mode copy waits for the copies before it at the same file:
- * iOutputTurnWait in [SETTINGS] of the module's settings file, read as text
- * and judged by TurnWaitSeconds (a missing key reads as "", the default). */
-DWORD OutputTurnWaitMs(HINSTANCE hInstance)
-{
-    char value[TURN_WAIT_TEXT_SIZE];
-    GetPrivateProfileStringA("SETTINGS", "iOutputTurnWait", "", value, sizeof value,
-                             ModulePath(hInstance, SETTINGS_INI_NAME));
-    return (DWORD)TurnWaitSeconds(value) * 1000;
-}
 
 /* The report into the target, in turn with other copies that write the same
  * file: the temporary file made, the report run into it, the target

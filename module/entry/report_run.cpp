@@ -6,9 +6,9 @@
 #include "output/list_sink.h"
 #include "output/report_routing.h"
 #include "output/run_flags.h"
+#include "platform/platform.h"
 #include "resource.h"
 #include "strings/local_strings.h"
-#include "strings/platform.h"
 #include "survey/survey_drives.h"
 
 namespace {

@@ -1,7 +1,7 @@
 /* disk_space.cpp - the free clusters of a file's disk (see disk_space.h). */
 #include "disk_space.h"
 
-#include "strings/path_rules.h"
+#include "platform/path_rules.h"
 
 BOOL DiskIsFull(const char *path)
 {

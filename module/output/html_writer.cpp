@@ -11,8 +11,8 @@
 
 #include "disk_space.h"
 #include "html_cells.h"
+#include "platform/platform.h"
 #include "sink_failure.h"
-#include "strings/platform.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
  * keys before it, and a file cut anywhere has lost it. At the end the check
  * section must be the file's last lines; it is removed, and the file must
  * then end where the line before it ended. The check sections live only in
- * the temporary file the results are written into (entry/output_replace.h);
+ * the temporary file the results are written into (target_file/temp_file.h);
  * a file the run wrote no key into is never touched. */
 #ifndef TALVIDRA_INI_WHOLE_H
 #define TALVIDRA_INI_WHOLE_H

@@ -9,17 +9,17 @@
 #include <string.h>
 
 #include "attribute_walk.h"
+#include "key_names.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
 #include "output/report_routing.h"
 #include "output/report_row.h"
 #include "output/run_flags.h"
+#include "platform/platform.h"
 #include "report_format.h"
 #include "resource.h"
 #include "smart_device.h"
 #include "strings/local_strings.h"
-#include "strings/platform.h"
-#include "survey_sinks.h"
 
 namespace {
 

@@ -3,16 +3,17 @@
  * registers the drive leaves behind. */
 #include "predictive_status.h"
 
+#include "key_names.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
 #include "output/report_row.h"
 #include "output/run_flags.h"
 #include "report_format.h"
 #include "resource.h"
+#include "sink_lines.h"
 #include "smart_device.h"
 #include "status_decision.h"
 #include "strings/local_strings.h"
-#include "survey_sinks.h"
 
 void ReportPredictiveStatus(HANDLE device, int drive)
 {

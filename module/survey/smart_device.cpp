@@ -5,8 +5,8 @@
 #include <string.h>
 
 #include "driver/driver_seam.h"
+#include "platform/platform.h"
 #include "smart_request.h"
-#include "strings/platform.h"
 
 GETVERSIONINPARAMS SmartVersionInfo;
 BOOL bSmartDataFound;

@@ -8,21 +8,29 @@
 #include "driver/driver_seam.h"
 #include "attribute_report.h"
 #include "capabilities.h"
+#include "key_names.h"
 #include "output/html_writer.h"
 #include "output/ini_results.h"
 #include "output/report_routing.h"
 #include "output/run_flags.h"
+#include "platform/platform.h"
 #include "predictive_status.h"
 #include "resource.h"
+#include "settings/settings_file.h"
+#include "sink_lines.h"
 #include "smart_device.h"
 #include "smart_request.h"
 #include "strings/local_strings.h"
-#include "strings/platform.h"
-#include "survey_sinks.h"
 
 namespace {
 
-enum { DEVICE_NAME_SIZE = 52, DRIVE_HEADING_LEVEL = 2, NOTICE_HEADING_LEVEL = 4, IDE_POSITIONS = 4 };
+enum {
+    DEVICE_NAME_SIZE = 52,
+    DRIVE_HEADING_SIZE = 100,
+    DRIVE_HEADING_LEVEL = 2,
+    NOTICE_HEADING_LEVEL = 4,
+    IDE_POSITIONS = 4
+};
 
 const char kNtDeviceFormat[] = "\\\\.\\PhysicalDrive%i";
 const char kSmartVxdName[] = "\\\\.\\smartvsd";
@@ -44,12 +52,6 @@ void ReportDeviceInterface(void)
     }
 }
 
-bool AttributesHidden(void)
-{
-    return GetPrivateProfileIntA("SETTINGS", "iHideAttributes", 0,
-                                 ModulePath((HMODULE)g_Context.hInstance, SETTINGS_INI_NAME)) != 0;
-}
-
 /* The heading, the three steps and the availability verdict of one drive. */
 void SurveyDrive(HANDLE device, int drive)
 {
@@ -66,7 +68,7 @@ void SurveyDrive(HANDLE device, int drive)
 
     ReportCapabilities(device, drive);
     ReportPredictiveStatus(device, drive);
-    if (!AttributesHidden())
+    if (!AttributesHidden((HMODULE)g_Context.hInstance))
         ReportAttributes(device, drive);
 
     char key[KEY_NAME_SIZE];

@@ -14,7 +14,7 @@
 #include <strings.h>
 
 #include "entry/launch_parse.h"
-#include "entry/output_lock_name.h"
+#include "target_file/identity_names.h"
 #include "fuzz_support.h"
 
 namespace {

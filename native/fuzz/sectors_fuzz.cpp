@@ -7,15 +7,18 @@
  * library may.
  *
  * Checked besides the sanitizers: off-line collection and self-test follow
- * bits 0x01 and 0x10 of byte 367 and nothing else; every present slot (ID
- * not 0) and no other gives one attribute, in slot order, with the bytes of
- * its slot and the threshold of the same slot; pre-failure, online and
- * failed follow flag bits 0 and 1 and threshold >= value; every row is a
- * terminated line of at most 99 characters that keeps the three numbers,
- * the tabs and the line end, cuts the texts only when they do not fit and
- * then leaves each at least half of the room; with the string table's texts
- * the row is exactly the "%s\t%i\t%i\t%i\t%s\t\r\n" line and splits into
- * the five cells. */
+ * bits 0x01 and 0x10 of byte 367 and nothing else; every slot that holds
+ * an attribute and no other gives one attribute, in slot order, with the
+ * bytes of its entry and the threshold of its slot (the slot rules, which
+ * the checks call: SlotHoldsAttribute, AttributeEntry and ThresholdOfSlot in
+ * survey/attribute_walk.h, whose own cases are the SlotRule table of
+ * tests/survey/survey_logic_test.cpp); pre-failure, online and failed are
+ * checked against the flag byte, value and threshold by the rules of
+ * WalkAttributes; every row is a terminated line of at most 99 characters
+ * that keeps the three numbers, the tabs and the line end, cuts the texts
+ * only when they do not fit and then leaves each at least half of the room;
+ * with the string table's texts the row is exactly the
+ * "%s\t%i\t%i\t%i\t%s\t\r\n" line and splits into the five cells. */
 #include "fuzz_support.h"
 #include "output/html_cells.h"
 #include "survey/attribute_walk.h"

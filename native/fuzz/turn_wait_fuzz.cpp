@@ -6,7 +6,7 @@
  * the text is one or more decimal digits between blanks and tabs, shorter
  * than the buffer, of a value within 0 to 86,400 (leading zeros allowed);
  * for every other text it is 900. */
-#include "entry/turn_wait.h"
+#include "settings/turn_wait.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <vector>
 
 enum class Outcome { Passed, Failed };
-/* Pre-failure attributes have bit 0x01 of their flags set; advisory ones not. */
+/* The class of an attribute (WalkAttributes in survey/attribute_walk.h). */
 enum class AttributeClass { Advisory, PreFailure };
 
 class DriveKeys {

@@ -471,6 +471,8 @@ TEST_F(SurveyTest, ArbitrarySectorsAndRepliesGiveABoundedReport)
         ASSERT_TRUE(Machine("[PhysicalDrive0]\r\nVersion=255\r\nRevision=255\r\nCapabilities=0xFFFFFFFF\r\n"
                             "Status=0x" + data.substr(0, 2) + " 0x" + data.substr(2, 2) + "\r\n" +
                             "DataSector=" + data + "\r\nThresholdSector=" + thresholds + "\r\n"));
+        /* The attributes the slot rules find (attribute_walk.h; their own
+         * cases: the SlotRule table of survey_logic_test.cpp). */
         std::set<int> ids;
         int present = 0;
         for (int slot = 0; slot < SMART_ATTRIBUTE_SLOTS; ++slot) {

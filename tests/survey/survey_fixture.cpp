@@ -8,6 +8,7 @@
 #include "output/module_context.h"
 #include "output/run_flags.h"
 #include "output_files.h"
+#include "settings/settings_file.h"
 #include "strings/local_strings.h"
 #include "survey/survey_drives.h"
 

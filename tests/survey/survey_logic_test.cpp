@@ -209,6 +209,50 @@ struct Sectors {
     }
 };
 
+/* The slot rules on their own (SlotHoldsAttribute, AttributeEntry and
+ * ThresholdOfSlot in attribute_walk.h), which the sector oracles call (the
+ * arbitrary-sector case of steps_test.cpp, the sectors fuzz target): the
+ * offsets are written out here as the SMART layout gives them, every other
+ * byte of both sectors set to fill, so that a wrong rule is seen. */
+struct SlotCase {
+    const char *name;
+    int slot;
+    uint8_t id;          /* byte 0 of the data entry, at 2 + 12 * slot */
+    uint8_t fill;
+    uint8_t thresholdId; /* byte 0 of the threshold entry */
+    uint8_t threshold;   /* byte 1 of the threshold entry, at 3 + 12 * slot */
+    bool holds;
+};
+
+void PrintTo(const SlotCase &c, std::ostream *out) { *out << c.name; }
+
+class SlotRule : public ::testing::TestWithParam<SlotCase> {};
+
+TEST_P(SlotRule, TheDataEntrysIdAloneDecidesAndThresholdsPairBySlot)
+{
+    const SlotCase &c = GetParam();
+    uint8_t data[SMART_SECTOR_SIZE];
+    uint8_t thresholds[SMART_SECTOR_SIZE];
+    memset(data, c.fill, sizeof data);
+    memset(thresholds, c.fill, sizeof thresholds);
+    data[2 + 12 * c.slot] = c.id;
+    thresholds[2 + 12 * c.slot] = c.thresholdId;
+    thresholds[3 + 12 * c.slot] = c.threshold;
+
+    EXPECT_EQ(c.holds, SlotHoldsAttribute(data, c.slot));
+    EXPECT_EQ(data + 2 + 12 * c.slot, AttributeEntry(data, c.slot));
+    EXPECT_EQ(c.threshold, ThresholdOfSlot(thresholds, c.slot));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, SlotRule,
+    ::testing::Values(SlotCase{"IdOneHolds", 0, 1, 0x00, 1, 10, true},
+                      SlotCase{"IdZeroIsEmptyWhateverElseItHolds", 0, 0, 0xFF, 0xFF, 0xFF, false},
+                      SlotCase{"LastSlot", 29, 0xFF, 0x00, 0xFF, 0, true},
+                      SlotCase{"ThresholdEntrysIdDoesNotMakeAnAttribute", 7, 0, 0x00, 5, 36, false},
+                      SlotCase{"ThresholdEntrysIdZeroDoesNotEmptyTheSlot", 3, 9, 0x55, 0, 200, true}),
+    [](const ::testing::TestParamInfo<SlotCase> &info) { return std::string(info.param.name); });
+
 struct ThresholdCase {
     uint8_t value;
     uint8_t threshold;

@@ -1,4 +1,4 @@
-/* output_target.h - the file a file-mode run writes, as the file system
+/* target.h - the file a file-mode run writes, as the file system
  * knows it: its full path, its identity, and the files beside it that only
  * the copy holding the turn at it touches.
  *
@@ -9,8 +9,8 @@
  * folder (the NT family), else the folder's long full path -- and the file's
  * long name in capitals. The file's own index is not used: the file is
  * replaced by a new one at every run, and may not exist yet. */
-#ifndef TALVIDRA_OUTPUT_TARGET_H
-#define TALVIDRA_OUTPUT_TARGET_H
+#ifndef TALVIDRA_TARGET_H
+#define TALVIDRA_TARGET_H
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 /* turn_wait.h - how long a file-mode copy waits for its turn at the output
  * file: the text of iOutputTurnWait ([SETTINGS] of the module's settings
- * file) made into seconds. Plain logic: no <windows.h>. */
+ * file, settings_file.h) made into seconds. Plain logic: no <windows.h>. */
 #ifndef TALVIDRA_TURN_WAIT_H
 #define TALVIDRA_TURN_WAIT_H
 

@@ -1,5 +1,5 @@
 /* side_names.h - the names beside an output file that only the module uses
- * (output_lock_name.h: "~TV", a hash, ".TMP" or ".OLD"), and what may stand
+ * (identity_names.h: "~TV", a hash, ".TMP" or ".OLD"), and what may stand
  * under them when a run starts: a file an earlier run left, or something
  * anyone who may write the folder planted there, a second name (hard link)
  * or a symbolic link of a file elsewhere among them. The module never

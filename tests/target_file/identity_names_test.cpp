@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "entry/output_lock_name.h"
+#include "target_file/identity_names.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "entry/output_replace.h"
 #include "output/sink_failure.h"
+#include "target_file/temp_file.h"
 #include "test_host.h"
 #include "test_paths.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "strings/platform.h"
+#include "platform/platform.h"
 #include "test_host.h"
 #include "test_paths.h"
 

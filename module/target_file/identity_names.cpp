@@ -1,7 +1,7 @@
-/* output_lock_name.cpp - the output file's lock name: a fixed prefix and the
+/* identity_names.cpp - the output file's lock name: a fixed prefix and the
  * identity, or a hash and the identity's end when the whole does not fit;
  * and the names of the files beside it, made from the same hash. */
-#include "output_lock_name.h"
+#include "identity_names.h"
 
 #include <stdint.h>
 #include <string.h>

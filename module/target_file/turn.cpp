@@ -1,8 +1,8 @@
-/* output_lock.cpp - the turn at an output file: a named mutex of the file's
+/* turn.cpp - the turn at an output file: a named mutex of the file's
  * identity, waited for with a bound and released on leaving the scope. */
-#include "output_lock.h"
+#include "turn.h"
 
-#include "output_lock_name.h"
+#include "identity_names.h"
 
 OutputFileLock::OutputFileLock(const char *identity, DWORD waitMs)
     : mutex_(NULL), owned_(false)

@@ -2,7 +2,7 @@
  * side_names.h). */
 #include "side_names.h"
 
-#include "strings/path_rules.h"
+#include "platform/path_rules.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The turn at an output file, in-process: threads stand for copies of the
 // module (a mutex belongs to a thread). One identity makes them wait for
-// each other, another does not (output_target_test shows that one file has
+// each other, another does not (target_test shows that one file has
 // one identity however named); a turn left by a copy that ended without
 // releasing it is free at once; and a copy that waits in vain has no turn.
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "entry/output_lock.h"
+#include "target_file/turn.h"
 #include "test_paths.h"
 
 namespace {

@@ -1,6 +1,6 @@
-/* output_replace.cpp - the temporary file of a file-mode run and its
- * replacing of the target (see output_replace.h). */
-#include "output_replace.h"
+/* temp_file.cpp - the temporary file of a file-mode run and its
+ * replacing of the target (see temp_file.h). */
+#include "temp_file.h"
 
 #include "output/disk_space.h"
 #include "output/ini_results.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "entry/turn_wait.h"
+#include "settings/turn_wait.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-/* output_replace.h - a file-mode run writes its report into a temporary
+/* temp_file.h - a file-mode run writes its report into a temporary
  * file beside the target and puts it in the target's place only when the
  * run completed and every write succeeded: a run that fails, is killed or
  * is cut short leaves the target as it was.
@@ -16,10 +16,10 @@
  * another file meanwhile, so a temporary file removed or made anew by
  * anyone during the run is seen before the replace. Each failure is kept
  * as the sink's failure (sink_failure.h). */
-#ifndef TALVIDRA_OUTPUT_REPLACE_H
-#define TALVIDRA_OUTPUT_REPLACE_H
+#ifndef TALVIDRA_TEMP_FILE_H
+#define TALVIDRA_TEMP_FILE_H
 
-#include "output_target.h"
+#include "target.h"
 
 /* The run's temporary file as made. */
 struct TempFile {

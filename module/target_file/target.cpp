@@ -1,10 +1,10 @@
-/* output_target.cpp - the output file's full path, identity and side files
- * (see output_target.h). */
-#include "output_target.h"
+/* target.cpp - the output file's full path, identity and side files
+ * (see target.h). */
+#include "target.h"
 
+#include "identity_names.h"
 #include "output/sink_failure.h"
-#include "output_lock_name.h"
-#include "strings/path_rules.h"
+#include "platform/path_rules.h"
 
 #include <string.h>
 

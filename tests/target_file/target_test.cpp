@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "entry/output_target.h"
 #include "output/sink_failure.h"
+#include "target_file/target.h"
 #include "test_host.h"
 #include "test_paths.h"
 

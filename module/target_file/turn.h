@@ -1,4 +1,4 @@
-/* output_lock.h - one copy of the module at a time writes a given output
+/* turn.h - one copy of the module at a time writes a given output
  * file.
  *
  * Copies that the host starts at the same time into one HTML or INI results
@@ -6,12 +6,12 @@
  * rewrite the whole file, so keys of one copy vanish under another's). An
  * OutputFileLock held around a file-mode report run makes such runs take
  * turns: it waits for a named mutex made from the file's identity
- * (output_target.h) and releases it when it goes out of scope. A copy whose
+ * (target.h) and releases it when it goes out of scope. A copy whose
  * predecessor ended without releasing (killed, crashed) gets its turn at
  * once. A copy that gets no turn within the wait must not write: another
  * living copy is still writing the file. */
-#ifndef TALVIDRA_OUTPUT_LOCK_H
-#define TALVIDRA_OUTPUT_LOCK_H
+#ifndef TALVIDRA_TURN_H
+#define TALVIDRA_TURN_H
 
 #include <windows.h>
 

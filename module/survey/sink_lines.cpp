@@ -1,6 +1,6 @@
-/* survey_sinks.cpp - interface lines, section opening and key names shared
- * by the survey steps. */
-#include "survey_sinks.h"
+/* sink_lines.cpp - the interface lines and the section opening the survey
+ * steps share (see sink_lines.h). */
+#include "sink_lines.h"
 
 #include "capability_decision.h"
 #include "output/html_writer.h"
@@ -48,10 +48,4 @@ void OpenLineSection(UINT headingId)
     }
     if (bListReport)
         ReportHeading(&g_Context, LoadLocalString(headingId));
-}
-
-void FormatKeyName(char *key, size_t size, const char *keyFormat, int drive, int attributeId)
-{
-    const int values[2] = {drive, attributeId};
-    FormatReportLine(key, size, keyFormat, values, 2);
 }
