@@ -105,8 +105,14 @@ enum class Entry { None, OwnFile, HardLink, SymbolicLink, DanglingLink, Folder }
         return testhost::MakeHardLink(path, victim);
     case Entry::SymbolicLink:
         return testhost::MakeSymbolicLink(path, victim);
-    case Entry::DanglingLink:
-        return testhost::MakeSymbolicLink(path, victim + ".gone");
+    case Entry::DanglingLink: {
+        /* Linked while its file is there (the wait for the link sees it only
+         * through that file), then the file taken away. */
+        const std::string gone = victim + ".gone";
+        Put(gone, kVictim);
+        ::testing::AssertionResult linked = testhost::MakeSymbolicLink(path, gone);
+        return linked ? testhost::RemoveFromUnixSide(gone) : linked;
+    }
     case Entry::Folder:
         return testhost::MakeFolder(path);
     }
