@@ -31,7 +31,9 @@ BOOL Exists(const char *path)
 }
 
 /* The 9x family: MoveFileExA is not carried out, the replace is made by
- * renames, and no file is held open during the run. */
+ * renames, and no file is held open during the run. Asked of the real
+ * system, not of IsWindowsNT: the file calls are the system's own whatever
+ * family the driver seam plays for the survey. */
 BOOL NineXFamily(void)
 {
     OSVERSIONINFOA version;
