@@ -296,7 +296,7 @@ const MidRunCase kMidRunCases[] = {
     {"HtmlTempReplaced", MidRun::TempReplaced, true, "its temporary file was removed or replaced",
      nullptr},
     {"IniTempReplaced", MidRun::TempReplaced, false, "its temporary file was removed or replaced",
-     nullptr},
+     "the file as written is not whole"},
     {"HtmlFolderRemade", MidRun::FolderRemade, true, "the file cannot be opened (error 2)", nullptr},
     {"IniFolderRemade", MidRun::FolderRemade, false, "its temporary file was removed or replaced",
      "the file as written is not whole"},
